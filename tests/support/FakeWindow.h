@@ -1,0 +1,48 @@
+#pragma once
+
+#include "quiz/QuizWindow.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+
+// Records what the rules do to the main window, starting from the state in
+// which the real window is created.
+class FakeWindow final : public QuizWindow
+{
+public:
+    FakeWindow();
+
+    void setLabelText(Label label, const QString &text) override { texts[label] = text; }
+    QString labelText(Label label) const override { return texts.at(label); }
+    void setLabelColor(Label label, Rgb color) override { colors[label] = color; }
+    void setLabelVisible(Label label, bool visible) override { labelVisible[label] = visible; }
+    void setLabelEnabled(Label label, bool enabled) override { labelEnabled[label] = enabled; }
+    void setImageVisible(Image image, bool visible) override { imageVisible[image] = visible; }
+    void setImageTop(Image image, double twips) override { imageTops[image] = twips; }
+    double imageTop(Image image) const override { return imageTops.at(image); }
+    void setTimerEnabled(Timer timer, bool enabled) override;
+    bool isLevelItemShown(int level) const override { return levelItems.at(level); }
+    void setLevelItemShown(int level, bool shown) override { levelItems.at(level) = shown; }
+    void beep() override { ++beeps; }
+
+    QString text(Label label) const { return texts.at(label); }
+    bool shown(Image image) const { return imageVisible.at(image); }
+    bool enabled(Timer timer) const { return timerEnabled.at(timer); }
+    bool choicesEnabled() const;
+    // Level items 1..6 as a string of '1' (shown) and '0' (hidden).
+    QString levelItemPattern() const;
+
+    std::map<Label, QString> texts;
+    std::map<Label, Rgb> colors;
+    std::map<Label, bool> labelVisible;
+    std::map<Label, bool> labelEnabled;
+    std::map<Image, bool> imageVisible;
+    std::map<Image, double> imageTops;
+    std::map<Timer, bool> timerEnabled;
+    std::map<Timer, qint64> timerStartedAt; // simulated ms at which a timer was last started
+    std::array<bool, 7> levelItems{};       // index 1..6
+    int beeps = 0;
+    qint64 now = 0;                         // simulated time, kept by SimClock
+};

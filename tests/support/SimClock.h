@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+class FakeWindow;
+class QuizRules;
+
+// Simulated time for the four timers of the main window: each enabled timer
+// ticks at its interval from the moment it was started, as QTimer does, so
+// the delays of the timed effects can be checked to the tick without waiting.
+class SimClock
+{
+public:
+    SimClock(QuizRules &rules, FakeWindow &window);
+
+    // Runs time forward by `ms` milliseconds, one millisecond at a time.
+    void advance(qint64 ms);
+    [[nodiscard]] qint64 now() const;
+
+private:
+    QuizRules &m_rules;
+    FakeWindow &m_window;
+};
