@@ -55,8 +55,10 @@ public:
 
     [[nodiscard]] const QuizState &state() const { return m_state; }
     [[nodiscard]] const QuestionBank &bank() const { return m_bank; }
-    // Lets tests and tools put the quiz in a state that takes long to play to.
+    // Let tests and benchmarks put the quiz in a state that takes long to
+    // play to, such as a bank that is nearly used up.
     [[nodiscard]] QuizState &state() { return m_state; }
+    [[nodiscard]] QuestionBank &bank() { return m_bank; }
 
 private:
     void applyLevelStyle();
