@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QTimer;
+class QWidget;
+class TitleForm;
+
+// The title card `cright`: a small second window in which a ball bounces over
+// the banner, changes colour on the way and lands as a globe, after which the
+// window closes itself.
+//
+// There is one TitleWindow object for the whole run, created by the first
+// title command. The on-screen window with its pictures and Timer1 exists only
+// while the object is loaded; unloading destroys it but keeps the object, and
+// the next title command loads it afresh, so the animation replays from the
+// start.
+class TitleWindow final
+{
+public:
+    static constexpr int FrameCount = 12;
+
+    // The title command (the body of the main window's tit_Click): creates the
+    // object on first use, then loads and shows the window unless it is
+    // already open, in which case it is only raised.
+    static TitleWindow &open();
+
+    // The program-wide reference: nullptr until the first title command.
+    static TitleWindow *instance();
+
+    TitleWindow(const TitleWindow &) = delete;
+    TitleWindow &operator=(const TitleWindow &) = delete;
+
+    bool isLoaded() const { return m_form != nullptr; }
+
+    // The on-screen window "cright" while loaded, else nullptr. Its controls
+    // carry their names: "Picture7", "Picture8(0)".."Picture8(11)", "Timer1".
+    QWidget *window() const;
+
+    std::int16_t frameTick() const { return m_frameTick; }
+
+    // Handlers of the window, public so that tests can run them directly.
+    void Form_Load();
+    void Timer1_Timer();
+
+private:
+    TitleWindow();
+    ~TitleWindow();
+    static void destroyInstance();
+
+    void makeVisible();
+    void load();
+    void unload();
+    void preparePictures();
+
+    TitleForm *m_form = nullptr;
+    QLabel *m_picture7 = nullptr;
+    std::array<QLabel *, FrameCount> m_picture8{};
+    QTimer *m_timer1 = nullptr;
+    std::int16_t m_frameTick = 0;
+
+    // Rendered on the first load and reused by every later one.
+    bool m_picturesReady = false;
+    QPixmap m_banner;
+    std::array<QPixmap, FrameCount> m_framePictures;
+};
