@@ -1,0 +1,474 @@
+#include "TitleWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+TitleWindow &title()
+{
+    return *TitleWindow::instance();
+}
+
+QWidget *frameBox(int frame)
+{
+    QWidget *window = title().window();
+    return window ? window->findChild<QWidget *>(QStringLiteral("Picture8(%1)").arg(frame)) : nullptr;
+}
+
+QTimer *timer1()
+{
+    QWidget *window = title().window();
+    return window ? window->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+}
+
+// Indices of the frames that are on screen, in ascending order.
+QList<int> visibleFrames()
+{
+    QList<int> shown;
+    for (int frame = 0; frame < TitleWindow::FrameCount; ++frame) {
+        if (QWidget *box = frameBox(frame); box && box->isVisible())
+            shown.append(frame);
+    }
+    return shown;
+}
+
+int windowsNamedCright()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += w->objectName() == QLatin1String("cright") ? 1 : 0;
+    return count;
+}
+
+void deleteUnloadedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens the title window with its timer stopped, so that the test alone
+// decides when a tick happens.
+void openStopped()
+{
+    TitleWindow::open();
+    QVERIFY(title().isLoaded());
+    timer1()->stop();
+}
+
+void tick(int times)
+{
+    for (int i = 0; i < times; ++i)
+        title().Timer1_Timer();
+}
+
+} // namespace
+
+class TestTitleWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void openLoadsAndShowsTheBannerAlone();
+    void tickTable_data();
+    void tickTable();
+    void noTickAfterUnload();
+    void openWhileOpenChangesNothing_data();
+    void openWhileOpenChangesNothing();
+    void reopenReplaysFromTheStart_data();
+    void reopenReplaysFromTheStart();
+    void inputOnTheWindowDoesNothing();
+
+    void windowGeometry();
+    void frameGeometry_data();
+    void frameGeometry();
+
+    void closesByItselfWhileOtherTimersRun();
+    void quitEndsTheProgramWithTheTitleOpen_data();
+    void quitEndsTheProgramWithTheTitleOpen();
+    void programEndsWhenTitleClosesAfterMainWindow();
+};
+
+void TestTitleWindow::initTestCase()
+{
+    // The object comes with the first title command, not before.
+    QCOMPARE(TitleWindow::instance(), nullptr);
+}
+
+void TestTitleWindow::cleanup()
+{
+    if (TitleWindow::instance() && title().isLoaded())
+        title().window()->close();
+    deleteUnloadedWindows();
+    QCOMPARE(windowsNamedCright(), 0);
+}
+
+void TestTitleWindow::openLoadsAndShowsTheBannerAlone()
+{
+    TitleWindow &opened = TitleWindow::open();
+    QCOMPARE(TitleWindow::instance(), &opened);
+    QVERIFY(opened.isLoaded());
+
+    QWidget *window = opened.window();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("cright"));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(windowsNamedCright(), 1);
+    QCOMPARE(opened.frameTick(), 0);
+
+    QVERIFY(timer1());
+    QVERIFY(timer1()->isActive());
+    QCOMPARE(timer1()->interval(), 100);
+
+    auto *picture7 = window->findChild<QLabel *>(QStringLiteral("Picture7"));
+    QVERIFY(picture7);
+    QVERIFY(picture7->isVisible());
+    for (int frame = 0; frame < TitleWindow::FrameCount; ++frame) {
+        QWidget *box = frameBox(frame);
+        QVERIFY2(box, qPrintable(QStringLiteral("Picture8(%1)").arg(frame)));
+        QCOMPARE(box->parentWidget(), picture7);
+    }
+    QCOMPARE(visibleFrames(), QList<int>());
+}
+
+void TestTitleWindow::tickTable_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("shownFrame"); // -1 once the window is gone
+    QTest::addColumn<int>("frameTickAfter");
+
+    QTest::addRow("tick 1: first ball at the left") << 1 << 0 << 1;
+    for (int k = 2; k <= 11; ++k)
+        QTest::addRow("tick %d", k) << k << k - 1 << k;
+    QTest::addRow("tick 12: globe, counter skips 12") << 12 << 11 << 13;
+    QTest::addRow("tick 13: hidden and unloaded") << 13 << -1 << 14;
+}
+
+void TestTitleWindow::tickTable()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, shownFrame);
+    QFETCH(int, frameTickAfter);
+
+    openStopped();
+    QPointer<QWidget> window = title().window();
+
+    for (int done = 1; done < ticks; ++done) {
+        tick(1);
+        QVERIFY2(title().frameTick() != 12, qPrintable(QStringLiteral("after tick %1").arg(done)));
+        QCOMPARE(visibleFrames().size(), 1);
+    }
+    tick(1);
+
+    QCOMPARE(int(title().frameTick()), frameTickAfter);
+    if (shownFrame >= 0) {
+        QVERIFY(title().isLoaded());
+        QVERIFY(window->isVisible());
+        QCOMPARE(visibleFrames(), QList<int>{shownFrame});
+    } else {
+        QVERIFY(!title().isLoaded());
+        QCOMPARE(title().window(), nullptr);
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        deleteUnloadedWindows();
+        QVERIFY(window.isNull());
+    }
+}
+
+void TestTitleWindow::noTickAfterUnload()
+{
+    openStopped();
+    QPointer<QTimer> timer = timer1();
+    tick(13);
+    QVERIFY(!title().isLoaded());
+    QVERIFY(!timer || !timer->isActive());
+    deleteUnloadedWindows();
+    QVERIFY(timer.isNull());
+
+    tick(1);
+    QCOMPARE(title().frameTick(), 14);
+    QVERIFY(!title().isLoaded());
+}
+
+void TestTitleWindow::openWhileOpenChangesNothing_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addRow("before the first tick") << 0;
+    QTest::addRow("mid flight") << 5;
+    QTest::addRow("globe shown") << 12;
+}
+
+void TestTitleWindow::openWhileOpenChangesNothing()
+{
+    QFETCH(int, ticksBefore);
+
+    openStopped();
+    QWidget *window = title().window();
+    tick(ticksBefore);
+    const int frameTick = title().frameTick();
+    const QList<int> shown = visibleFrames();
+
+    TitleWindow &again = TitleWindow::open();
+
+    QCOMPARE(&again, TitleWindow::instance());
+    QCOMPARE(title().window(), window);
+    QCOMPARE(windowsNamedCright(), 1);
+    QCOMPARE(int(title().frameTick()), frameTick);
+    QCOMPARE(visibleFrames(), shown);
+
+    // It ends at the tick at which it would have ended anyway.
+    tick(12 - ticksBefore);
+    QVERIFY(title().isLoaded());
+    tick(1);
+    QVERIFY(!title().isLoaded());
+}
+
+void TestTitleWindow::reopenReplaysFromTheStart_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<int>("frameTickAtClose");
+    QTest::addRow("after playing to the end") << 13 << false << 14;
+    QTest::addRow("close box before the first tick") << 0 << true << 0;
+    QTest::addRow("close box mid flight") << 6 << true << 6;
+    QTest::addRow("close box with the globe shown") << 12 << true << 13;
+}
+
+void TestTitleWindow::reopenReplaysFromTheStart()
+{
+    QFETCH(int, ticksBefore);
+    QFETCH(bool, closeBox);
+    QFETCH(int, frameTickAtClose);
+
+    openStopped();
+    TitleWindow *object = TitleWindow::instance();
+    QPointer<QWidget> firstWindow = title().window();
+    QPointer<QTimer> firstTimer = timer1();
+    tick(ticksBefore);
+    if (closeBox)
+        firstWindow->close();
+
+    // Closed at once: no window, no running timer, the counter where it was.
+    QVERIFY(!title().isLoaded());
+    QVERIFY(!firstWindow->isVisible());
+    QVERIFY(!firstTimer->isActive());
+    QCOMPARE(int(title().frameTick()), frameTickAtClose);
+    deleteUnloadedWindows();
+    QVERIFY(firstWindow.isNull());
+    QVERIFY(firstTimer.isNull());
+
+    openStopped();
+    QCOMPARE(TitleWindow::instance(), object);
+    QVERIFY(title().window()->isVisible());
+    QCOMPARE(windowsNamedCright(), 1);
+    QCOMPARE(title().frameTick(), 0);
+    QCOMPARE(visibleFrames(), QList<int>());
+
+    tick(1);
+    QCOMPARE(visibleFrames(), QList<int>{0});
+    tick(12);
+    QVERIFY(!title().isLoaded());
+}
+
+void TestTitleWindow::inputOnTheWindowDoesNothing()
+{
+    openStopped();
+    QWidget *window = title().window();
+    tick(3);
+
+    QTest::mouseClick(frameBox(2), Qt::LeftButton);
+    QTest::mouseDClick(frameBox(2), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Picture7")), Qt::RightButton,
+                      {}, QPoint(200, 100));
+    QTest::mouseMove(window, QPoint(100, 150));
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Right})
+        QTest::keyClick(window, key);
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+
+    QVERIFY(title().isLoaded());
+    QVERIFY(window->isVisible());
+    QCOMPARE(title().frameTick(), 3);
+    QCOMPARE(visibleFrames(), QList<int>{2});
+}
+
+void TestTitleWindow::windowGeometry()
+{
+    openStopped();
+    QWidget *window = title().window();
+
+    const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QCOMPARE(window->geometry(), QRect(screenOrigin + QPoint(171, 200), QSize(497, 282)));
+    QCOMPARE(window->mapToGlobal(QPoint(0, 0)), screenOrigin + QPoint(171, 200));
+    QCOMPARE(window->minimumSize(), QSize(497, 282));
+    QCOMPARE(window->maximumSize(), QSize(497, 282));
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->windowTitle(), QStringLiteral("著作権"));
+    QVERIFY(window->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(window->parentWidget(), nullptr);
+
+    // Picture7 is 6375 x 3375 twips; the window cuts off its right-hand strip.
+    QWidget *picture7 = window->findChild<QWidget *>(QStringLiteral("Picture7"));
+    QCOMPARE(picture7->geometry(), QRect(0, 0, 531, 281));
+    QCOMPARE(picture7->visibleRegion().boundingRect(), QRect(0, 0, 497, 281));
+
+    // White everywhere the banner and the balls leave free.
+    const QImage shot = window->grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(250, 120), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(496, 281), QColor(Qt::white));
+}
+
+void TestTitleWindow::frameGeometry_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("leftTwips");
+    QTest::addColumn<int>("topTwips");
+    QTest::addColumn<QRect>("visiblePart"); // in the frame box's own pixels
+
+    const QRect whole(0, 0, 81, 81);
+    QTest::addRow("frame 0 sticks out on the left") << 0 << -120 << 840 << QRect(10, 0, 71, 81);
+    QTest::addRow("frame 1") << 1 << 360 << 1080 << whole;
+    QTest::addRow("frame 2") << 2 << 720 << 1440 << whole;
+    QTest::addRow("frame 3") << 3 << 1200 << 1920 << whole;
+    QTest::addRow("frame 4 lowest, bottom cut by Picture7") << 4 << 1560 << 2520 << QRect(0, 0, 81, 71);
+    QTest::addRow("frame 5") << 5 << 1920 << 1920 << whole;
+    QTest::addRow("frame 6") << 6 << 2280 << 1440 << whole;
+    QTest::addRow("frame 7") << 7 << 2640 << 960 << whole;
+    QTest::addRow("frame 8 highest") << 8 << 3240 << 720 << whole;
+    QTest::addRow("frame 9 highest") << 9 << 3960 << 720 << whole;
+    QTest::addRow("frame 10") << 10 << 4560 << 960 << whole;
+    QTest::addRow("frame 11 globe, cut by the window") << 11 << 5040 << 1560 << QRect(0, 0, 77, 81);
+}
+
+void TestTitleWindow::frameGeometry()
+{
+    QFETCH(int, frame);
+    QFETCH(int, leftTwips);
+    QFETCH(int, topTwips);
+    QFETCH(QRect, visiblePart);
+
+    openStopped();
+    tick(frame + 1);
+    QWidget *box = frameBox(frame);
+    QVERIFY(box->isVisible());
+    // 975 twips is 81.25 pixels; positions are whole pixels at 12 twips each.
+    QCOMPARE(box->geometry(), QRect(leftTwips / 12, topTwips / 12, 81, 81));
+    QCOMPARE(box->visibleRegion().boundingRect(), visiblePart);
+}
+
+void TestTitleWindow::closesByItselfWhileOtherTimersRun()
+{
+    TitleWindow::open();
+    QVERIFY(title().isLoaded());
+
+    // Stands in for the main window's timers, which keep running meanwhile.
+    QTimer other;
+    int otherTicks = 0;
+    QList<int> seenTicks;
+    other.setInterval(100);
+    connect(&other, &QTimer::timeout, this, [&] {
+        ++otherTicks;
+        if (title().isLoaded())
+            seenTicks.append(title().frameTick());
+    });
+    other.start();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!title().isLoaded(), 2000);
+    QCOMPARE(title().frameTick(), 14);
+    QVERIFY(std::is_sorted(seenTicks.cbegin(), seenTicks.cend()));
+    QVERIFY2(seenTicks.size() >= 5, qPrintable(QString::number(seenTicks.size())));
+
+    const int ticksAtClose = otherTicks;
+    QTRY_VERIFY(otherTicks > ticksAtClose);
+}
+
+void TestTitleWindow::quitEndsTheProgramWithTheTitleOpen_data()
+{
+    QTest::addColumn<bool>("useExit");
+    QTest::addColumn<bool>("fromNestedLoop");
+    QTest::addRow("quit") << false << false;
+    QTest::addRow("exit") << true << false;
+    QTest::addRow("quit from a nested event loop") << false << true;
+}
+
+void TestTitleWindow::quitEndsTheProgramWithTheTitleOpen()
+{
+    QFETCH(bool, useExit);
+    QFETCH(bool, fromNestedLoop);
+
+    QWidget mainWindow;
+    mainWindow.show();
+    TitleWindow::open();
+
+    bool quitAsked = false;
+    int frameTickAtQuit = -1;
+    const std::function<void()> quitNow = [&] {
+        quitAsked = true;
+        frameTickAtQuit = title().frameTick();
+        if (useExit)
+            QCoreApplication::exit(0);
+        else
+            QCoreApplication::quit();
+    };
+    QTimer::singleShot(250, this, [&] {
+        if (!fromNestedLoop) {
+            quitNow();
+            return;
+        }
+        QEventLoop nested;
+        QTimer::singleShot(50, this, quitNow);
+        nested.exec();
+    });
+    QTimer::singleShot(5000, this, [] { QCoreApplication::exit(99); });
+
+    const int result = QApplication::exec();
+
+    QCOMPARE(result, 0);
+    QVERIFY(quitAsked);
+    // The program ended there and then, without waiting for the animation.
+    QVERIFY(frameTickAtQuit >= 0 && frameTickAtQuit < 13);
+    QVERIFY(title().frameTick() < 13);
+}
+
+void TestTitleWindow::programEndsWhenTitleClosesAfterMainWindow()
+{
+    auto *mainWindow = new QWidget;
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow->show();
+    TitleWindow::open();
+
+    bool titleOpenWhenMainClosed = false;
+    QTimer::singleShot(200, this, [&] {
+        mainWindow->close();
+        titleOpenWhenMainClosed = title().isLoaded() && title().window()->isVisible();
+    });
+    QTimer::singleShot(5000, this, [] { QCoreApplication::exit(99); });
+
+    const int result = QApplication::exec();
+
+    QCOMPARE(result, 0);
+    QVERIFY(titleOpenWhenMainClosed);
+    // The title window played to its end before the program ended.
+    QVERIFY(!title().isLoaded());
+    QCOMPARE(title().frameTick(), 14);
+}
+
+QTEST_MAIN(TestTitleWindow)
+#include "tst_titlewindow.moc"
