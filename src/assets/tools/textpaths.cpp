@@ -1,0 +1,183 @@
+// Writes the two pictures that carry lettering, icon.svg and banner.svg, with
+// the glyphs of IPA Gothic turned into SVG paths. Outlines instead of <text>
+// make the pictures independent of the fonts installed where the program
+// runs, and let each line be fitted exactly into the pixel box it must fill.
+//
+// Run it through the build target mojinomori_update_text_pictures after
+// changing a wording or a box here, and commit the rewritten SVGs.
+
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QTextStream>
+#include <QTransform>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct Lettering {
+    QString text;
+    QString family;
+    QRectF box;        // pixel box the ink must stay inside
+    qreal strokeWidth; // extra outline in the fill colour, for heavier strokes
+};
+
+// Antialiasing touches the pixel next to an edge; keep this much clear of
+// the box so that no tinted pixel falls outside it.
+constexpr qreal kAntialiasMargin = 0.75;
+
+QString number(qreal value)
+{
+    QString s = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString point(const QPointF &p)
+{
+    return number(p.x()) + QLatin1Char(',') + number(p.y());
+}
+
+QString svgPathData(const QPainterPath &path)
+{
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (i > 0)
+                d += QLatin1Char('Z');
+            d += QLatin1Char('M') + point(e);
+            break;
+        case QPainterPath::LineToElement:
+            d += QLatin1Char('L') + point(e);
+            break;
+        case QPainterPath::CurveToElement:
+            d += QLatin1Char('C') + point(e) + QLatin1Char(' ') + point(path.elementAt(i + 1))
+                 + QLatin1Char(' ') + point(path.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break; // consumed with its CurveToElement
+        }
+    }
+    if (!d.isEmpty())
+        d += QLatin1Char('Z');
+    return d;
+}
+
+// The text's outline, scaled uniformly and centred so that its ink, stroke
+// included, fills the box as far as the aspect ratio allows.
+std::optional<QPainterPath> fittedOutline(const Lettering &l)
+{
+    QFont font(l.family);
+    font.setPixelSize(100);
+    if (QFontInfo(font).family() != l.family) {
+        std::fprintf(stderr, "textpaths: font %s is not installed (got %s)\n",
+                     qPrintable(l.family), qPrintable(QFontInfo(font).family()));
+        return std::nullopt;
+    }
+    QPainterPath path;
+    path.addText(0, 0, font, l.text);
+    const QRectF ink = path.boundingRect();
+    const qreal inset = l.strokeWidth / 2 + kAntialiasMargin;
+    const QRectF room = l.box.adjusted(inset, inset, -inset, -inset);
+    const qreal scale = std::min(room.width() / ink.width(), room.height() / ink.height());
+    QTransform t;
+    t.translate(room.center().x(), room.center().y());
+    t.scale(scale, scale);
+    t.translate(-ink.center().x(), -ink.center().y());
+    return t.map(path);
+}
+
+QString svgPath(const QPainterPath &outline, const QString &colour, qreal strokeWidth)
+{
+    QString attrs = QStringLiteral("fill=\"%1\"").arg(colour);
+    if (outline.fillRule() == Qt::OddEvenFill)
+        attrs += QStringLiteral(" fill-rule=\"evenodd\"");
+    if (strokeWidth > 0)
+        attrs += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"")
+                     .arg(colour, number(strokeWidth));
+    return QStringLiteral("  <path %1 d=\"%2\"/>\n").arg(attrs, svgPathData(outline));
+}
+
+QString header(const QSize &size, const QString &title)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!-- %1. Written by src/assets/tools/textpaths.cpp from IPA Gothic "
+               "outlines; change the generator, not this file. -->\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
+               "width=\"%2\" height=\"%3\" viewBox=\"0 0 %2 %3\">\n")
+        .arg(title)
+        .arg(size.width())
+        .arg(size.height());
+}
+
+bool writeFile(const QString &fileName, const QString &content)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "textpaths: cannot write %s\n", qPrintable(fileName));
+        return false;
+    }
+    QTextStream(&file) << content;
+    return true;
+}
+
+bool writeIcon(const QString &dir)
+{
+    // Heavy red strokes: the glyph plus an outline of its own colour, on an
+    // opaque white square; antialiasing softens the edges into pinks.
+    const auto glyph = fittedOutline({QStringLiteral("漢"), QStringLiteral("IPAGothic"),
+                                      QRectF(0, 0, 30, 28), 1.3});
+    if (!glyph)
+        return false;
+    const QString svg = header({30, 28}, QStringLiteral("Window icon: the kanji 漢"))
+                        + QStringLiteral("  <rect width=\"30\" height=\"28\" fill=\"#FFFFFF\"/>\n")
+                        + svgPath(*glyph, QStringLiteral("#FF0000"), 1.3)
+                        + QStringLiteral("</svg>\n");
+    return writeFile(dir + QStringLiteral("/icon.svg"), svg);
+}
+
+bool writeBanner(const QString &dir)
+{
+    // The heading fills the band across the top, the credit line the band at
+    // the bottom right; the ball of the title animation flies in between.
+    const auto heading = fittedOutline({QStringLiteral("かんじクイズ　もじのもり"),
+                                        QStringLiteral("IPAGothic"),
+                                        QRectF(19, 17, 360, 30), 1.0});
+    const auto credit = fittedOutline({QStringLiteral("ver.2.5 もじのもり"),
+                                       QStringLiteral("IPAPGothic"),
+                                       QRectF(269, 171, 121, 27), 0.4});
+    if (!heading || !credit)
+        return false;
+    const QString green = QStringLiteral("#00BD52");
+    const QString svg = header({402, 218}, QStringLiteral("Title banner: heading and credit line"))
+                        + svgPath(*heading, green, 1.0) + svgPath(*credit, green, 0.4)
+                        + QStringLiteral("</svg>\n");
+    return writeFile(dir + QStringLiteral("/banner.svg"), svg);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: textpaths <directory of the SVG pictures>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    return writeIcon(dir) && writeBanner(dir) ? 0 : 1;
+}
