@@ -1,0 +1,119 @@
+#include "FakeWindow.h"
+#include "Invariants.h"
+#include "LevelFolder.h"
+#include "ScriptedRandom.h"
+#include "SimClock.h"
+#include "quiz/QuizRules.h"
+
+#include <QTest>
+
+#include <random>
+#include <set>
+
+// A long game played by a child who clicks everything: a million events of
+// clicks, level picks and passing time, over level files of every awkward
+// shape, checking after each event what must always hold.
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void millionEvents();
+};
+
+void TestSoak::millionEvents()
+{
+    LevelFolder folder;
+    folder.writeNumbered(1, 201);
+    folder.writeNumbered(2, 4);
+    folder.writeEntries(3, {{"a", "same"}, {"", "x"}, {"b", "same"}, {"c", "C"}, {"", "y"}, {"d", "D"},
+                            {"e", "same"}, {"f", "F"}, {"", "z"}, {"g", "G"}, {"h", "H"}, {"i", "I"}});
+    folder.writeNumbered(4, 60);
+    folder.writeNumbered(5, 201);
+    folder.writeNumbered(6, 7);
+
+    FakeWindow window;
+    ScriptedRandom random; // nothing scripted: a fixed-seed generator throughout
+    QuizRules rules(window, random, folder.dir());
+    SimClock clock(rules, window);
+    std::mt19937 player(20261213);
+    auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(player) < p; };
+
+    rules.Form_Load();
+    QuizState &s = rules.state();
+
+    std::set<int> levelsSeen;
+    int lowestScore = 0;
+    int highestScore = 0;
+    int levelSixRoundsCompleted = 0;
+    int mostDrawsInOneEvent = 0;
+
+    auto check = [&](qint64 event) {
+        const QString broken = checkInvariants(rules, window);
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("event %1: %2").arg(event).arg(broken)));
+    };
+
+    // Hours without an answer take the tick counters to their limit.
+    for (int tick = 0; tick < 33000; ++tick) {
+        rules.Timer1_Timer();
+        rules.Timer4_Timer();
+    }
+    QCOMPARE(s.markTicks, 32767);
+    QCOMPARE(s.promptTicks, 32767);
+    check(0);
+
+    constexpr qint64 Events = 1'000'000;
+    double rightChance = 0.97;
+    for (qint64 event = 1; event <= Events; ++event) {
+        // Long stretches of good and bad play: the good ones climb the
+        // levels, the bad ones drive the score down to its limit.
+        if (event % 100'000 == 0)
+            rightChance = rightChance > 0.5 ? 0.25 : 0.97;
+        if (event == 600'000) {
+            // Far more bonuses than a year of play would give.
+            s.score = 32700;
+            window.texts[Label::Label8] = QString::number(s.score);
+        }
+
+        const int drawsBefore = random.drawCount;
+        const int levelBefore = s.level;
+        const int kind = std::uniform_int_distribution<>(0, 199)(player);
+        if (kind < 110) {
+            if (window.choicesEnabled()) {
+                int choice = s.answerPos;
+                if (!chance(rightChance))
+                    choice = std::uniform_int_distribution<>(1, 3)(player);
+                const bool atSixBefore = s.level == 6 && s.levelRight == 60;
+                rules.Label2_Click(std::int16_t(choice));
+                if (atSixBefore && s.levelRight == 0 && s.level == 6)
+                    ++levelSixRoundsCompleted;
+            }
+        } else if (kind < 199) {
+            clock.advance(std::uniform_int_distribution<>(1, 300)(player));
+        } else {
+            std::vector<int> shown;
+            for (int level = 1; level <= 6; ++level) {
+                if (window.isLevelItemShown(level))
+                    shown.push_back(level);
+            }
+            rules.startLevel(shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(player)]);
+        }
+        mostDrawsInOneEvent = std::max(mostDrawsInOneEvent, random.drawCount - drawsBefore);
+        levelsSeen.insert(levelBefore);
+        lowestScore = std::min<int>(lowestScore, s.score);
+        highestScore = std::max<int>(highestScore, s.score);
+        check(event);
+    }
+
+    QCOMPARE(levelsSeen, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(lowestScore, -32768);
+    QCOMPARE(highestScore, 32767);
+    QVERIFY(levelSixRoundsCompleted > 0);
+    // The prompt draw retries; with four of 201 entries left a retry
+    // succeeds with chance 1/50, so even 2000 draws mean a fault.
+    QVERIFY2(mostDrawsInOneEvent < 2000, qPrintable(QString::number(mostDrawsInOneEvent)));
+}
+
+QTEST_GUILESS_MAIN(TestSoak)
+#include "tst_soak.moc"
