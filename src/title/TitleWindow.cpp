@@ -1,5 +1,8 @@
 #include "TitleWindow.h"
 
+#include "BallFrames.h"
+#include "Pictures.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +62,9 @@ constexpr int Picture7Width = 6375;
 constexpr int Picture7Height = 3375;
 constexpr int FrameBoxSize = 975;
 constexpr int TickMilliseconds = 100;
+
+// Frames 0 to 10 are the ball in its eleven colours, frame 11 the globe.
+static_assert(BallFrames::Count == TitleWindow::FrameCount - 1);
 
 struct FramePlace {
     int left;
@@ -236,4 +242,15 @@ void TitleWindow::preparePictures()
     if (m_picturesReady)
         return;
     m_picturesReady = true;
+
+    // Drawn for the screen the window opens on, so the pictures stay sharp
+    // when Qt scales the window for a high-DPI screen.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+
+    m_banner = Pictures::pixmap(Pictures::Picture::Banner, ratio);
+    const QList<QImage> balls = BallFrames::derive(Pictures::image(Pictures::Picture::Ball, ratio));
+    for (int frame = 0; frame < BallFrames::Count; ++frame)
+        m_framePictures[frame] = QPixmap::fromImage(balls[frame]);
+    m_framePictures[FrameCount - 1] = Pictures::pixmap(Pictures::Picture::Globe, ratio);
 }

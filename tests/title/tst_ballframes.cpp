@@ -1,4 +1,5 @@
 #include "BallFrames.h"
+#include "Pictures.h"
 
 #include <QColor>
 #include <QTest>
@@ -81,6 +82,15 @@ void TestBallFrames::frameColours()
              qPrintable(rgbText(got) + QStringLiteral(" expected about ")
                         + rgbText(FrameColours[frame])));
     QCOMPARE(qAlpha(got), 255);
+
+    // The same colours in the middle of the drawn ball.
+    const QImage ball = Pictures::image(Pictures::Picture::Ball);
+    QVERIFY(!ball.isNull());
+    const QRgb middle = BallFrames::derive(ball)[frame].pixel(32, 31);
+    QCOMPARE(qAlpha(middle), 255);
+    QVERIFY2(channelDistance(middle, FrameColours[frame]) <= 4,
+             qPrintable(rgbText(middle) + QStringLiteral(" expected about ")
+                        + rgbText(FrameColours[frame])));
 }
 
 void TestBallFrames::turnKeepsSaturationValueAndAlpha_data()

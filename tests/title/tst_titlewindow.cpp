@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -40,6 +41,26 @@ QList<int> visibleFrames()
             shown.append(frame);
     }
     return shown;
+}
+
+// Where each frame's box lies in the window, in pixels.
+const QPoint FrameBoxes[TitleWindow::FrameCount] = {
+    {-10, 70}, {30, 90}, {60, 120}, {100, 160}, {130, 210}, {160, 160},
+    {190, 120}, {220, 80}, {270, 60}, {330, 60}, {380, 80}, {420, 130},
+};
+
+// The middle of the 64 x 63 ball inside its box.
+constexpr QPoint BallMiddle(32, 31);
+
+bool closeTo(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QString rgbText(QRgb c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
 int windowsNamedCright()
@@ -89,6 +110,11 @@ private slots:
     void reopenReplaysFromTheStart_data();
     void reopenReplaysFromTheStart();
     void inputOnTheWindowDoesNothing();
+
+    void bannerAloneBeforeTheFirstTick();
+    void framesShowTheirPictures_data();
+    void framesShowTheirPictures();
+    void picturesAreMadeOncePerRun();
 
     void windowGeometry();
     void frameGeometry_data();
@@ -301,6 +327,100 @@ void TestTitleWindow::inputOnTheWindowDoesNothing()
     QVERIFY(window->isVisible());
     QCOMPARE(title().frameTick(), 3);
     QCOMPARE(visibleFrames(), QList<int>{2});
+}
+
+void TestTitleWindow::bannerAloneBeforeTheFirstTick()
+{
+    openStopped();
+    const QImage shot = title().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(497, 282));
+
+    // Only the green lettering on white: no ball anywhere, and green only
+    // within the heading and credit bands.
+    const QRect heading(QPoint(19, 17), QPoint(378, 46));
+    const QRect credit(QPoint(269, 171), QPoint(389, 197));
+    int headingGreen = 0;
+    int creditGreen = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            if (c == qRgb(255, 255, 255))
+                continue;
+            const QString where = QStringLiteral("%1 at %2,%3").arg(rgbText(c)).arg(x).arg(y);
+            QVERIFY2(qGreen(c) >= qRed(c) && qGreen(c) >= qBlue(c), qPrintable(where));
+            QVERIFY2(heading.contains(x, y) || credit.contains(x, y), qPrintable(where));
+            if (closeTo(c, qRgb(0, 189, 82), 8))
+                ++(heading.contains(x, y) ? headingGreen : creditGreen);
+        }
+    }
+    QVERIFY(headingGreen > 0);
+    QVERIFY(creditGreen > 0);
+}
+
+void TestTitleWindow::framesShowTheirPictures_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QRgb>("middle");
+    const QRgb colours[] = {
+        qRgb(248, 48, 86),  qRgb(248, 48, 128), qRgb(248, 48, 166), qRgb(248, 48, 208),
+        qRgb(248, 48, 246), qRgb(208, 48, 248), qRgb(170, 48, 248), qRgb(128, 48, 248),
+        qRgb(86, 48, 248),  qRgb(48, 48, 248),  qRgb(48, 91, 248),
+    };
+    for (int frame = 0; frame < 11; ++frame)
+        QTest::addRow("frame %d", frame) << frame << colours[frame];
+    QTest::addRow("frame 11 globe") << 11 << QRgb(0);
+}
+
+void TestTitleWindow::framesShowTheirPictures()
+{
+    QFETCH(int, frame);
+    QFETCH(QRgb, middle);
+
+    openStopped();
+    tick(frame + 1);
+    const QImage shot = title().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QPoint box = FrameBoxes[frame];
+    const QRgb got = shot.pixel(box + BallMiddle);
+    if (frame < 11) {
+        QVERIFY2(closeTo(got, middle, 4),
+                 qPrintable(rgbText(got) + QStringLiteral(" expected about ") + rgbText(middle)));
+        // Outside the ball the box is as white as the banner around it.
+        QCOMPARE(shot.pixel(box + QPoint(78, 66)), qRgb(255, 255, 255));
+    } else {
+        // The globe's white background fills its corner; its middle is sea
+        // or land, never white or a ball colour.
+        QCOMPARE(shot.pixel(box + QPoint(1, 1)), qRgb(255, 255, 255));
+        QVERIFY2(qRed(got) < 200 && (qGreen(got) > qRed(got) || qBlue(got) > qRed(got)),
+                 qPrintable(rgbText(got)));
+    }
+    // The frame before is hidden again.
+    if (frame >= 1) {
+        const QRgb before = shot.pixel(FrameBoxes[frame - 1] + BallMiddle);
+        QVERIFY2(before == qRgb(255, 255, 255), qPrintable(rgbText(before)));
+    }
+}
+
+void TestTitleWindow::picturesAreMadeOncePerRun()
+{
+    const auto pictureKeys = [] {
+        QList<qint64> keys;
+        QWidget *window = title().window();
+        keys.append(window->findChild<QLabel *>(QStringLiteral("Picture7"))->pixmap().cacheKey());
+        for (int frame = 0; frame < TitleWindow::FrameCount; ++frame)
+            keys.append(static_cast<QLabel *>(frameBox(frame))->pixmap().cacheKey());
+        return keys;
+    };
+
+    openStopped();
+    const QList<qint64> first = pictureKeys();
+    for (int i = 0; i < first.size(); ++i)
+        QVERIFY2(first[i] != 0 && first.count(first[i]) == 1, qPrintable(QString::number(i)));
+    title().window()->close();
+    deleteUnloadedWindows();
+
+    openStopped();
+    QCOMPARE(pictureKeys(), first);
 }
 
 void TestTitleWindow::windowGeometry()
