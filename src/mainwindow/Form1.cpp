@@ -1,0 +1,506 @@
+#include "Form1.h"
+
+#include "ChoiceLabel.h"
+#include "Fonts.h"
+#include "PictureBox.h"
+#include "Sound.h"
+
+#include "quiz/ClockRandom.h"
+#include "quiz/LevelFileError.h"
+#include "title/TitleWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QTimer>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using Fonts::Face;
+
+// The layout is drawn in twips at 120 dpi: 12 twips to a logical pixel.
+constexpr double TwipsPerPixel = 12.0;
+constexpr int ClientWidthTwips = 6204;
+constexpr int ClientHeightTwips = 3168;
+
+int toPixels(double twips)
+{
+    return int(std::lround(twips / TwipsPerPixel));
+}
+
+enum class Kind { Label, Choice, Picture, Line, Frame };
+
+struct ControlRow
+{
+    const char *name;
+    Kind kind;
+    int left = 0; // twips
+    int top = 0;
+    int width = 0; // labels and the frame; pictures take their own size
+    int height = 0;
+    Face face = Face::Fixed;
+    double points = 0;
+    QRgb colour = 0x000000;
+    bool centred = false;
+    const char16_t *text = u"";
+    bool shown = true;
+    bool sunkenBox = false;
+    std::optional<Pictures::Picture> picture{};
+};
+
+// Front to back: an earlier row lies over a later one and takes the clicks
+// where they overlap.
+const ControlRow Controls[] = {
+    {.name = "Label9", .kind = Kind::Label, .left = 240, .top = 240, .width = 1335, .height = 495,
+     .face = Face::Proportional, .points = 15.6, .colour = 0xFF8000, .text = u"レベル１"},
+    {.name = "Label8", .kind = Kind::Label, .left = 1560, .top = 120, .width = 1215, .height = 495,
+     .points = 18, .colour = 0x000000, .text = u"0", .sunkenBox = true},
+    {.name = "Label7", .kind = Kind::Label, .left = 3120, .top = 120, .width = 372, .height = 372,
+     .points = 18, .colour = 0xFF8000, .text = u"１", .shown = false},
+    {.name = "Image2", .kind = Kind::Picture, .left = 3120, .top = 2640, .shown = false,
+     .picture = Pictures::Picture::Rocket},
+    {.name = "Line1", .kind = Kind::Line, .left = 5040, .top = 0, .height = 840},
+    {.name = "Image1(0)", .kind = Kind::Picture, .left = 4440, .top = 960, .shown = false,
+     .picture = Pictures::Picture::CorrectMark},
+    {.name = "Image1(1)", .kind = Kind::Picture, .left = 4440, .top = 960, .shown = false,
+     .picture = Pictures::Picture::WrongMark},
+    {.name = "Label6(0)", .kind = Kind::Label, .left = 2160, .top = 1800, .width = 2055, .height = 495,
+     .points = 18, .colour = 0xFF0000, .centred = true},
+    {.name = "Label2(3)", .kind = Kind::Choice, .left = 840, .top = 2400, .width = 2532, .height = 612,
+     .points = 16.8, .colour = 0x000000},
+    {.name = "Label2(2)", .kind = Kind::Choice, .left = 840, .top = 1680, .width = 2532, .height = 612,
+     .points = 16.8, .colour = 0x000000},
+    {.name = "Label2(1)", .kind = Kind::Choice, .left = 840, .top = 960, .width = 2532, .height = 612,
+     .points = 16.8, .colour = 0x000000},
+    {.name = "Label3(3)", .kind = Kind::Label, .left = 240, .top = 2400, .width = 492, .height = 492,
+     .points = 14.4, .colour = 0x0000FF, .text = u"３"},
+    {.name = "Label3(2)", .kind = Kind::Label, .left = 240, .top = 1680, .width = 492, .height = 492,
+     .points = 14.4, .colour = 0x0000FF, .text = u"２"},
+    {.name = "Label3(1)", .kind = Kind::Label, .left = 240, .top = 960, .width = 492, .height = 492,
+     .points = 14.4, .colour = 0x0000FF, .text = u"１"},
+    {.name = "Label1", .kind = Kind::Label, .left = 2520, .top = 1080, .width = 1695, .height = 1695,
+     .points = 72, .colour = 0xFF0000},
+    {.name = "Label6(1)", .kind = Kind::Label, .left = 2160, .top = 960, .width = 2055, .height = 1095,
+     .points = 27.6, .colour = 0xFF0000, .centred = true},
+    {.name = "Label5(1)", .kind = Kind::Label, .left = 5160, .top = 0, .width = 852, .height = 372,
+     .points = 9, .colour = 0xFF0000, .text = u"まちがい"},
+    {.name = "Label5(0)", .kind = Kind::Label, .left = 4200, .top = 0, .width = 612, .height = 372,
+     .points = 9, .colour = 0x008000, .text = u"正解数"},
+    {.name = "Label4(1)", .kind = Kind::Label, .left = 5400, .top = 240, .width = 852, .height = 732,
+     .points = 18, .colour = 0xFF0000},
+    {.name = "Label4(0)", .kind = Kind::Label, .left = 4320, .top = 240, .width = 852, .height = 732,
+     .points = 18, .colour = 0x00C000},
+    {.name = "Image3", .kind = Kind::Frame, .left = 3960, .top = 0, .width = 2172, .height = 852},
+};
+
+// A box in twips to pixels, edge by edge, so that boxes that meet in twips
+// still meet on screen.
+QRect pixelBox(int left, int top, int width, int height)
+{
+    const int x = toPixels(left);
+    const int y = toPixels(top);
+    return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
+}
+
+const char *const LabelNames[] = {"Label1",    "Label2(1)", "Label2(2)", "Label2(3)", "Label4(0)", "Label4(1)",
+                                  "Label6(0)", "Label6(1)", "Label7",    "Label8",    "Label9"};
+const char *const ImageNames[] = {"Image1(0)", "Image1(1)", "Image2"};
+
+struct TimerRow
+{
+    Timer timer;
+    const char *name;
+    int interval; // ms
+    bool running;
+};
+
+// In the order the window creates them.
+const TimerRow Timers[] = {
+    {Timer::Timer4, "Timer4", 1000, true},
+    {Timer::Timer3, "Timer3", 30, false},
+    {Timer::Timer2, "Timer2", 100, false},
+    {Timer::Timer1, "Timer1", 500, true},
+};
+
+// Text colours go into the palette's active and inactive groups only: the
+// disabled group keeps the style's grey, which is how a choice shows that it
+// takes no clicks during a bonus draw.
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : Form1(std::make_unique<ClockRandom>(), QDir(), parent)
+{
+}
+
+Form1::Form1(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWidget *parent)
+    : QMainWindow(parent)
+    , m_random(std::move(random))
+    , m_rules(*this, *m_random, levelFolder)
+{
+    Fonts::installSubstitutions();
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("もじのもり　ver.2.5"));
+    setWindowIcon(Pictures::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackground(this, Qt::white);
+
+    buildTimers();
+    buildControls();
+    buildMenus();
+
+    // The client area keeps its size; the window follows it and the menu
+    // bar, which may take a second row.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildTimers()
+{
+    for (const TimerRow &row : Timers) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(row.name));
+        timer->setInterval(row.interval);
+        timer->setTimerType(Qt::PreciseTimer);
+        m_timers[std::size_t(row.timer)] = timer;
+        if (row.running)
+            timer->start();
+    }
+    connect(timer(Timer::Timer1), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer1_Timer(); }); });
+    connect(timer(Timer::Timer2), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer2_Timer(); }); });
+    connect(timer(Timer::Timer3), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer3_Timer(); }); });
+    connect(timer(Timer::Timer4), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer4_Timer(); }); });
+}
+
+void Form1::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(toPixels(ClientWidthTwips), toPixels(ClientHeightTwips));
+    setBackground(client, Qt::white);
+    setCentralWidget(client);
+
+    // The form's background picture: under every control, and no control
+    // itself, so it takes no clicks.
+    auto *corner = new PictureBox(Pictures::Picture::Corner, client);
+    corner->setObjectName(QStringLiteral("corner"));
+    corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    std::vector<QWidget *> created;
+    for (const ControlRow &row : Controls) {
+        QWidget *widget = nullptr;
+        switch (row.kind) {
+        case Kind::Label:
+        case Kind::Choice: {
+            QLabel *label = nullptr;
+            if (row.kind == Kind::Choice) {
+                auto *choice = new ChoiceLabel(client);
+                const auto index = std::int16_t(row.name[7] - '0'); // "Label2(k)"
+                connect(choice, &ChoiceLabel::clicked, this, [this, index] { Label2_Click(index); });
+                label = choice;
+            } else {
+                label = new QLabel(client);
+            }
+            label->setGeometry(pixelBox(row.left, row.top, row.width, row.height));
+            label->setFont(Fonts::gothic(row.face, row.points));
+            setTextColour(label, QColor::fromRgb(row.colour));
+            label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+            // Texts come from level files: never read them as markup.
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setText(QString::fromUtf16(row.text));
+            if (row.sunkenBox) {
+                label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+                label->setIndent(1);
+                setBackground(label, Qt::white);
+            }
+            widget = label;
+            break;
+        }
+        case Kind::Picture: {
+            auto *box = new PictureBox(*row.picture, client);
+            box->move(toPixels(row.left), toPixels(row.top));
+            widget = box;
+            break;
+        }
+        case Kind::Line: {
+            // One pixel wide; a click on it lands on whatever lies behind.
+            auto *line = new QWidget(client);
+            line->setGeometry(pixelBox(row.left, row.top, 0, row.height).adjusted(0, 0, 1, 0));
+            setBackground(line, Qt::black);
+            line->setAttribute(Qt::WA_TransparentForMouseEvents);
+            widget = line;
+            break;
+        }
+        case Kind::Frame: {
+            auto *frame = new QFrame(client);
+            frame->setGeometry(pixelBox(row.left, row.top, row.width, row.height));
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(1);
+            setTextColour(frame, Qt::black);
+            widget = frame;
+            break;
+        }
+        }
+        widget->setObjectName(QLatin1String(row.name));
+        if (!row.shown)
+            widget->hide();
+        created.push_back(widget);
+    }
+
+    // Later siblings lie in front; raise from the back so the first row ends
+    // up frontmost.
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        (*it)->raise();
+
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i] = client->findChild<QLabel *>(QLatin1String(LabelNames[i]), Qt::FindDirectChildrenOnly);
+    for (std::size_t i = 0; i < m_images.size(); ++i) {
+        m_images[i] = client->findChild<QWidget *>(QLatin1String(ImageNames[i]), Qt::FindDirectChildrenOnly);
+        m_imageTops[i] = m_images[i]->y() * TwipsPerPixel;
+    }
+    m_imageTops[std::size_t(Image::Image2)] = QuizRules::RocketStartTop;
+}
+
+void Form1::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    // Keep the bar in the window even where the desktop offers a global one:
+    // the level items belong on the quiz window.
+    bar->setNativeMenuBar(false);
+
+    auto addItem = [](QWidget *owner, const char *name, const QString &caption) {
+        QAction *action = owner->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto addMenu = [bar](const char *name, const QString &caption) {
+        QMenu *menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    QMenu *menu = addMenu("menu", QStringLiteral("メニュー"));
+    connect(addItem(menu, "tit", QStringLiteral("タイトル")), &QAction::triggered, this, &Form1::tit_Click);
+    connect(addItem(menu, "owaru", QStringLiteral("終了")), &QAction::triggered, this, &Form1::owaru_Click);
+
+    const struct
+    {
+        const char *name;
+        const char16_t *caption;
+        void (Form1::*handler)();
+    } levelItems[] = {
+        {"one", u"ﾚﾍﾞﾙ１", &Form1::one_Click},     {"two", u"ﾚﾍﾞﾙ２", &Form1::two_Click},
+        {"three", u"ﾚﾍﾞﾙ３", &Form1::three_Click}, {"four", u"ﾚﾍﾞﾙ４", &Form1::four_Click},
+        {"five", u"ﾚﾍﾞﾙ５", &Form1::five_Click},   {"six", u"ﾚﾍﾞﾙ６", &Form1::six_Click},
+    };
+    for (std::size_t i = 0; i < m_levelItems.size(); ++i) {
+        m_levelItems[i] = addItem(bar, levelItems[i].name, QString::fromUtf16(levelItems[i].caption));
+        connect(m_levelItems[i], &QAction::triggered, this, levelItems[i].handler);
+    }
+
+    // The help items only show the rules; picking one does nothing.
+    QMenu *help = addMenu("herupu", QStringLiteral("ヘルプ"));
+    addItem(help, "kotokuri", QStringLiteral("言葉の上をクリックします"));
+    addItem(help, "setumei", QStringLiteral("60問正解で新たな学年の問題にちょうせんできます"));
+    addItem(help, "jk", QStringLiteral("10問ごとにボーナス得点があります"));
+    addItem(help, "huj", QStringLiteral("２回つづけてまちがえるとﾚﾍﾞﾙが下がります"));
+    addItem(help, "kiy", QString(44, QLatin1Char('-')));
+    addItem(help, "sakusha", QStringLiteral("作者への連絡：もじのもり開発チーム（プロジェクトの課題ページへ）"));
+}
+
+bool Form1::Form_Load()
+{
+    dispatch([this] { m_rules.Form_Load(); });
+    return !m_failed;
+}
+
+void Form1::tit_Click()
+{
+    TitleWindow::open();
+}
+
+void Form1::owaru_Click()
+{
+    // Ends everything at once, the title window included: no window is asked
+    // to close, no further event of either window is handled.
+    stopTimers();
+    QCoreApplication::exit(0);
+}
+
+void Form1::one_Click()
+{
+    dispatch([this] { m_rules.one_Click(); });
+}
+
+void Form1::two_Click()
+{
+    dispatch([this] { m_rules.two_Click(); });
+}
+
+void Form1::three_Click()
+{
+    dispatch([this] { m_rules.three_Click(); });
+}
+
+void Form1::four_Click()
+{
+    dispatch([this] { m_rules.four_Click(); });
+}
+
+void Form1::five_Click()
+{
+    dispatch([this] { m_rules.five_Click(); });
+}
+
+void Form1::six_Click()
+{
+    dispatch([this] { m_rules.six_Click(); });
+}
+
+void Form1::Label2_Click(std::int16_t index)
+{
+    dispatch([this, index] { m_rules.Label2_Click(index); });
+}
+
+// Every event reaches the rules through here. A level start deep inside the
+// handler (a restart, a level change after an answer) may find its file
+// unusable; the quiz cannot go on from a half-loaded bank, so the window
+// stops, reports once and hands nothing more to the rules.
+template <typename Handler>
+void Form1::dispatch(Handler &&handler)
+{
+    if (m_failed)
+        return;
+    try {
+        handler();
+    } catch (const LevelFileError &error) {
+        m_failed = true;
+        stopTimers();
+        emit levelFileFailed(levelFileMessage(error));
+    }
+}
+
+void Form1::stopTimers()
+{
+    for (QTimer *timer : m_timers)
+        timer->stop();
+}
+
+QString Form1::levelFileMessage(const LevelFileError &error)
+{
+    return QStringLiteral("問題のファイル「%1」が使えません。\n%2\nもじのもりを終わります。")
+        .arg(error.fileName(), error.reason());
+}
+
+QLabel *Form1::label(Label label) const
+{
+    return m_labels[std::size_t(label)];
+}
+
+QWidget *Form1::image(Image image) const
+{
+    return m_images[std::size_t(image)];
+}
+
+QTimer *Form1::timer(Timer timer) const
+{
+    return m_timers[std::size_t(timer)];
+}
+
+void Form1::setLabelText(Label which, const QString &text)
+{
+    label(which)->setText(text);
+}
+
+QString Form1::labelText(Label which) const
+{
+    return label(which)->text();
+}
+
+void Form1::setLabelColor(Label which, Rgb color)
+{
+    setTextColour(label(which), QColor(color.red, color.green, color.blue));
+}
+
+void Form1::setLabelVisible(Label which, bool visible)
+{
+    label(which)->setVisible(visible);
+}
+
+void Form1::setLabelEnabled(Label which, bool enabled)
+{
+    label(which)->setEnabled(enabled);
+}
+
+void Form1::setImageVisible(Image which, bool visible)
+{
+    image(which)->setVisible(visible);
+}
+
+void Form1::setImageTop(Image which, double twips)
+{
+    // The rules read the top back and compare it: keep it exactly as given,
+    // and round only to place the picture.
+    m_imageTops[std::size_t(which)] = twips;
+    QWidget *box = image(which);
+    box->move(box->x(), toPixels(twips));
+}
+
+double Form1::imageTop(Image which) const
+{
+    return m_imageTops[std::size_t(which)];
+}
+
+void Form1::setTimerEnabled(Timer which, bool enabled)
+{
+    QTimer *t = timer(which);
+    // An enabled timer keeps its rhythm: enabling it again must not restart
+    // the interval.
+    if (enabled && !t->isActive())
+        t->start();
+    else if (!enabled)
+        t->stop();
+}
+
+bool Form1::isLevelItemShown(int level) const
+{
+    return m_levelItems[std::size_t(level - 1)]->isVisible();
+}
+
+void Form1::setLevelItemShown(int level, bool shown)
+{
+    m_levelItems[std::size_t(level - 1)]->setVisible(shown);
+}
+
+void Form1::beep()
+{
+    Sound::beep();
+}

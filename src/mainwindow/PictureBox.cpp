@@ -1,0 +1,21 @@
+#include "PictureBox.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(Pictures::Picture picture, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(picture)
+{
+    setFixedSize(Pictures::logicalSize(picture));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    // Drawn again whenever the window moves to a screen of another ratio, so
+    // the picture stays sharp instead of being scaled.
+    const qreal ratio = devicePixelRatioF();
+    if (m_rendered.isNull() || !qFuzzyCompare(m_rendered.devicePixelRatio(), ratio))
+        m_rendered = Pictures::pixmap(m_picture, ratio);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_rendered);
+}

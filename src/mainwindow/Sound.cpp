@@ -1,0 +1,8 @@
+#include "Sound.h"
+
+#include <QApplication>
+
+void Sound::beep()
+{
+    QApplication::beep();
+}
