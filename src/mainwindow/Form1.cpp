@@ -10,6 +10,7 @@
 #include "title/TitleWindow.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -148,6 +150,27 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+// A reading wider than its box is drawn narrower rather than broken onto a
+// second line that the box would cut through: the child sees all of it, at
+// the full height of the font.
+void fitTextToWidth(QLabel *label)
+{
+    constexpr int NarrowestStretch = 50; // percent
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    const QString text = label->text();
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room) {
+        int stretch = std::max(NarrowestStretch, room * 100 / width);
+        font.setStretch(stretch);
+        while (stretch > NarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setStretch(--stretch);
+    }
+    if (font != label->font())
+        label->setFont(font);
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -233,7 +256,6 @@ void Form1::buildControls()
             label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
             // Texts come from level files: never read them as markup.
             label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
             label->setText(QString::fromUtf16(row.text));
             if (row.sunkenBox) {
                 label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -294,6 +316,11 @@ void Form1::buildMenus()
     // Keep the bar in the window even where the desktop offers a global one:
     // the level items belong on the quiz window.
     bar->setNativeMenuBar(false);
+    // The menus speak Japanese too: the proportional Gothic at the size of a
+    // system menu, so the half-width katakana of the level items read well.
+    QFont menuFont = Fonts::gothic(Face::Proportional, 9);
+    menuFont.setWeight(QFont::Normal);
+    bar->setFont(menuFont);
 
     auto addItem = [](QWidget *owner, const char *name, const QString &caption) {
         QAction *action = owner->addAction(caption);
@@ -304,6 +331,7 @@ void Form1::buildMenus()
         QMenu *menu = bar->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
+        menu->setFont(bar->font()); // a popup is a window of its own: no font reaches it from the bar
         return menu;
     };
 
@@ -333,7 +361,7 @@ void Form1::buildMenus()
     addItem(help, "jk", QStringLiteral("10問ごとにボーナス得点があります"));
     addItem(help, "huj", QStringLiteral("２回つづけてまちがえるとﾚﾍﾞﾙが下がります"));
     addItem(help, "kiy", QString(44, QLatin1Char('-')));
-    addItem(help, "sakusha", QStringLiteral("作者への連絡：もじのもり開発チーム（プロジェクトの課題ページへ）"));
+    addItem(help, "sakusha", QStringLiteral("作者への連絡：もじのもり開発チーム（プロジェクトの課題ページまで）"));
 }
 
 bool Form1::Form_Load()
@@ -437,7 +465,9 @@ QTimer *Form1::timer(Timer timer) const
 
 void Form1::setLabelText(Label which, const QString &text)
 {
-    label(which)->setText(text);
+    QLabel *target = label(which);
+    target->setText(text);
+    fitTextToWidth(target);
 }
 
 QString Form1::labelText(Label which) const

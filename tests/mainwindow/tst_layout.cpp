@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QRawFont>
@@ -56,6 +57,8 @@ private slots:
     void frontmostControl();
     void counterBoxAndBackground();
     void disabledChoiceIsGreyed();
+    void wideTextIsDrawnNarrower_data();
+    void wideTextIsDrawnNarrower();
     void marksShowThroughEachOther();
     void rocketTopReadsBackAsSet_data();
     void rocketTopReadsBackAsSet();
@@ -329,6 +332,47 @@ void LayoutTest::disabledChoiceIsGreyed()
 
     w.form->setLabelEnabled(Label::Label2_1, true);
     QCOMPARE(darkestPixel(choice->grab().toImage()), enabled);
+}
+
+void LayoutTest::wideTextIsDrawnNarrower_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("narrowed");
+
+    QTest::addRow("short solved answer") << "Label6(0)" << "キン・かね" << false;
+    QTest::addRow("long solved answer") << "Label6(0)" << "ヒョウ・こおり" << true;
+    QTest::addRow("longest choice of the levels") << "Label2(1)" << "ヒョウ・こおり" << false;
+    QTest::addRow("overlong choice") << "Label2(1)" << "ショウ・あきなう・あきない" << true;
+    QTest::addRow("lowest score") << "Label8" << "-32768" << false;
+    QTest::addRow("highest count") << "Label4(1)" << "32767" << true;
+}
+
+// A text wider than its box keeps its height and every character, drawn
+// narrower on one line.
+void LayoutTest::wideTextIsDrawnNarrower()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, narrowed);
+
+    WindowFixture w;
+    QLabel *label = w.label(name);
+    const int pixelSize = label->font().pixelSize();
+    const Label which = name == "Label6(0)" ? Label::Label6_0 : name == "Label2(1)" ? Label::Label2_1
+                      : name == "Label8"    ? Label::Label8 : Label::Label4_1;
+
+    w.form->setLabelText(which, text);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QVERIFY(!label->wordWrap());
+    const int stretch = label->font().stretch();
+    QCOMPARE(stretch != QFont::AnyStretch && stretch != QFont::Unstretched, narrowed);
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width());
+
+    // A short text afterwards gets the full width back.
+    w.form->setLabelText(which, QStringLiteral("1"));
+    QVERIFY(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched);
 }
 
 // Where the correct mark is transparent, the wrong mark under it shows.
