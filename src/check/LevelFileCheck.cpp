@@ -177,14 +177,14 @@ Problem::Texts Problem::texts() const
                 QStringLiteral("the answer %1 repeats line %2; two choices may look the same.")
                     .arg(quotedEn(text), number(otherLine))};
     case Issue::PromptTooLong:
-        return {QStringLiteral("問題%1は長すぎて、問題の枠に入りません（全角 %2 文字まで）。")
+        return {QStringLiteral("問題%1は問題の枠（全角 %2 文字）より長いので、横に縮めて表示されます。")
                     .arg(quoted(text), number(PromptBoxWidth)),
-                QStringLiteral("the prompt %1 is too long for the prompt box (%2 full-width character).")
+                QStringLiteral("the prompt %1 is wider than the prompt box (%2 full-width character) and is drawn squeezed.")
                     .arg(quotedEn(text), number(PromptBoxWidth))};
     case Issue::AnswerTooLong:
-        return {QStringLiteral("答え%1は長すぎて、選択肢の枠に 1 行で入りません（全角 %2 文字まで）。")
+        return {QStringLiteral("答え%1は選択肢の枠（全角 %2 文字）より長いので、横に縮めて表示されます。")
                     .arg(quoted(text), number(ChoiceBoxWidth)),
-                QStringLiteral("the answer %1 does not fit the choice box on one line (%2 full-width characters at most).")
+                QStringLiteral("the answer %1 is wider than the choice box (%2 full-width characters) and is drawn squeezed.")
                     .arg(quotedEn(text), number(ChoiceBoxWidth))};
     case Issue::Utf8:
         return {QStringLiteral("BOM 付きの UTF-8 として読みます。"),

@@ -84,8 +84,9 @@ struct Report
     [[nodiscard]] int exitStatus() const;
 };
 
-// The widest answer that fits the choice box on one line, and the widest
-// prompt that fits the prompt box, in full-width characters.
+// The widest answer that fits the choice box, and the widest prompt that
+// fits the prompt box, in full-width characters; the window squeezes wider
+// texts to make them fit.
 inline constexpr int ChoiceBoxWidth = 7;
 inline constexpr int PromptBoxWidth = 1;
 // Entries a question needs: its prompt and three more to offer as choices.
