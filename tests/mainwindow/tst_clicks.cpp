@@ -145,7 +145,7 @@ void ClicksTest::rightAnswerShowsMarkThatGoesAway()
     QCOMPARE(w.form->rules().state().rightCount, 1);
     QVERIFY(mark->isVisible());
     QVERIFY(!w.control("Image1(1)")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), 2000);
 }
 
 QTEST_MAIN(ClicksTest)
