@@ -1,0 +1,68 @@
+// mapwait TIMEOUT_MS COMMAND [ARGS...]
+//
+// Starts COMMAND and waits for it to map a top-level window at least 300
+// pixels wide. Prints "<milliseconds from start to map> <pid>" and leaves
+// the program running, so that the caller can measure it further. Exits 1
+// when no such window is mapped in time.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TIMEOUT_MS COMMAND [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    const long timeoutMs = std::atol(argv[1]);
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "mapwait: no X display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The program's output must not hold the caller's pipe open.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execvp(argv[2], argv + 2);
+        std::perror("mapwait: exec");
+        _exit(127);
+    }
+
+    const int fd = ConnectionNumber(display);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify)
+                continue;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width >= 300) {
+                const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                std::printf("%.1f %d\n", ms, int(pid));
+                return 0;
+            }
+        }
+        const long elapsed =
+            long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        if (elapsed > timeoutMs)
+            return 1;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(fd, &fds);
+        timeval wait{0, 2000}; // look again every 2 ms at the most
+        select(fd + 1, &fds, nullptr, nullptr, &wait);
+    }
+}
