@@ -1,0 +1,77 @@
+"""What an installed もじのもり looks like; shared by the install and package tests."""
+
+import configparser
+import struct
+import subprocess
+from pathlib import Path
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+LEVEL_FILES = tuple(f"{year}gkanji.dat" for year in range(1, 7))
+DESKTOP_ENTRY = "share/applications/mojinomori.desktop"
+
+
+def expected_files():
+    """Every file an install puts under its prefix, relative to the prefix."""
+    files = {
+        "bin/mojinomori",
+        "bin/mojinomori-check",
+        DESKTOP_ENTRY,
+        "share/metainfo/io.github.mojinomori.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/mojinomori.svg",
+        "share/doc/mojinomori/LICENSE",
+    }
+    files.update(f"share/icons/hicolor/{size}x{size}/apps/mojinomori.png" for size in ICON_SIZES)
+    files.update(f"share/mojinomori/{name}" for name in LEVEL_FILES + ("README.md", "LICENSE"))
+    return files
+
+
+def files_under(folder: Path):
+    return {str(path.relative_to(folder)) for path in folder.rglob("*") if not path.is_dir()}
+
+
+def read_desktop_entry(path: Path):
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str  # keys are case-sensitive: Name, Name[ja]
+    parser.read(path, encoding="utf-8")
+    return dict(parser["Desktop Entry"])
+
+
+def png_size(path: Path):
+    """Width and height from a PNG's IHDR chunk."""
+    header = path.read_bytes()[:24]
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        raise ValueError(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def check_tree(test, root: Path, prefix: str, data_dir: Path):
+    """Checks an installed tree: the files, the desktop entry's commands and
+    folder, the icons' sizes, and the verdicts of the desktop validators.
+    `root` is where the tree was unpacked, `prefix` the prefix it was built for."""
+    installed = root / prefix.lstrip("/")
+    test.assertEqual(files_under(installed), expected_files())
+
+    entry = read_desktop_entry(installed / DESKTOP_ENTRY)
+    test.assertEqual(entry["Path"], f"{prefix}/share/mojinomori")
+    test.assertTrue((installed / "bin" / entry["Exec"]).is_file())
+    level_dir = root / entry["Path"].lstrip("/")
+    for name in LEVEL_FILES + ("README.md", "LICENSE"):
+        with test.subTest(file=name):
+            test.assertEqual((level_dir / name).read_bytes(), (data_dir / name).read_bytes())
+
+    icons = installed / "share/icons/hicolor"
+    for size in ICON_SIZES:
+        with test.subTest(icon=size):
+            test.assertEqual(png_size(icons / f"{size}x{size}/apps" / f"{entry['Icon']}.png"), (size, size))
+
+    # Hints are advice (the entry is both in Education and Game on purpose);
+    # warnings and errors fail.
+    result = subprocess.run(["desktop-file-validate", str(installed / DESKTOP_ENTRY)],
+                            capture_output=True, text=True)
+    complaints = [line for line in result.stdout.splitlines() if ": hint: " not in line]
+    test.assertEqual((result.returncode, complaints), (0, []), result.stdout + result.stderr)
+
+    # Also checks that the metainfo's launchable desktop entry is installed.
+    result = subprocess.run(["appstreamcli", "validate-tree", "--no-net", "--strict", str(installed)],
+                            capture_output=True, text=True)
+    test.assertEqual(result.returncode, 0, result.stdout + result.stderr)
