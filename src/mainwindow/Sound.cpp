@@ -1,8 +1,150 @@
 #include "Sound.h"
 
 #include <QApplication>
+#include <QObject>
+
+#include <alsa/asoundlib.h>
+#include <canberra.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+// libcanberra's ALSA backend reports a missing sound card through ALSA,
+// which writes a dozen lines to the error stream for every attempt. A child
+// at a machine without sound needs none of them: the bell just falls back.
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...)
+{
+}
+
+void quietenAlsa()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
+}
+
+} // namespace
+
+class Sound::Player
+{
+public:
+    Player(Fallback fallback, QByteArray driver)
+        : m_fallback(std::move(fallback))
+        , m_driver(std::move(driver))
+    {
+    }
+
+    ~Player()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void request()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_requested = true;
+        }
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+
+private:
+    void run()
+    {
+        quietenAlsa();
+        ca_context *context = nullptr;
+        for (;;) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_requested || m_stopping; });
+                if (m_stopping)
+                    break;
+                m_requested = false;
+            }
+            if (!context)
+                context = openContext();
+            // Returns once the sound has started; the server or the backend's
+            // own thread plays it to the end.
+            const int result = context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr)
+                                       : CA_ERROR_NOTAVAILABLE;
+            if (result < 0) {
+                // Start afresh next time: a sound server may have come up
+                // since, or the one this context talked to may have gone.
+                if (context)
+                    ca_context_destroy(std::exchange(context, nullptr));
+                QMetaObject::invokeMethod(&m_receiver, m_fallback, Qt::QueuedConnection);
+            }
+        }
+        if (context)
+            ca_context_destroy(context);
+    }
+
+    ca_context *openContext() const
+    {
+        ca_context *context = nullptr;
+        if (ca_context_create(&context) < 0)
+            return nullptr;
+        if (!m_driver.isEmpty())
+            ca_context_set_driver(context, m_driver.constData());
+        // The name a sound server shows for our stream; a permanent cache
+        // lets a sound server keep the decoded bell for the next answer.
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "もじのもり", CA_PROP_CANBERRA_CACHE_CONTROL,
+                                "permanent", nullptr);
+        return context;
+    }
+
+    const Fallback m_fallback;
+    const QByteArray m_driver;
+    QObject m_receiver; // lives on the thread that made the Sound
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_requested = false;
+    bool m_stopping = false;
+    std::thread m_thread; // started by the first bell
+};
+
+Sound::Sound(Fallback fallback, QByteArray driver)
+    : m_player(std::make_unique<Player>(std::move(fallback), std::move(driver)))
+{
+}
+
+Sound::~Sound() = default;
+
+void Sound::play()
+{
+    m_player->request();
+}
+
+namespace {
+
+Sound *theBell = nullptr;
+
+void dropTheBell()
+{
+    delete std::exchange(theBell, nullptr);
+}
+
+} // namespace
 
 void Sound::beep()
 {
-    QApplication::beep();
+    if (!theBell) {
+        theBell = new Sound([] { QApplication::beep(); });
+        // Its thread and its link to the event loop end before the
+        // application object does.
+        qAddPostRoutine(&dropTheBell);
+    }
+    theBell->play();
 }
