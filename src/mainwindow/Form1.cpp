@@ -55,32 +55,36 @@ struct ControlRow
     bool shown = true;
     bool sunkenBox = false;
     std::optional<Pictures::Picture> picture{};
+    // What a screen reader says: a picture's name; for a label, which reads
+    // its own text, what the text is.
+    const char16_t *accessibleName = u"";
+    const char16_t *description = u"";
 };
 
 // Front to back: an earlier row lies over a later one and takes the clicks
 // where they overlap.
 const ControlRow Controls[] = {
     {.name = "Label9", .kind = Kind::Label, .left = 240, .top = 240, .width = 1335, .height = 495,
-     .face = Face::Proportional, .points = 15.6, .colour = 0xFF8000, .text = u"レベル１"},
+     .face = Face::Proportional, .points = 15.6, .colour = 0xFF8000, .text = u"レベル１", .description = u"レベル"},
     {.name = "Label8", .kind = Kind::Label, .left = 1560, .top = 120, .width = 1215, .height = 495,
-     .points = 18, .colour = 0x000000, .text = u"0", .sunkenBox = true},
+     .points = 18, .colour = 0x000000, .text = u"0", .sunkenBox = true, .description = u"とくてん"},
     {.name = "Label7", .kind = Kind::Label, .left = 3120, .top = 120, .width = 372, .height = 372,
-     .points = 18, .colour = 0xFF8000, .text = u"１", .shown = false},
+     .points = 18, .colour = 0xFF8000, .text = u"１", .shown = false, .description = u"ボーナス"},
     {.name = "Image2", .kind = Kind::Picture, .left = 3120, .top = 2640, .shown = false,
-     .picture = Pictures::Picture::Rocket},
-    {.name = "Line1", .kind = Kind::Line, .left = 5040, .top = 0, .height = 840},
+     .picture = Pictures::Picture::Rocket, .accessibleName = u"ロケット"},
+    {.name = "Line1", .kind = Kind::Line, .left = 5040, .top = 0, .height = 840, .accessibleName = u"区切りの線"},
     {.name = "Image1(0)", .kind = Kind::Picture, .left = 4440, .top = 960, .shown = false,
-     .picture = Pictures::Picture::CorrectMark},
+     .picture = Pictures::Picture::CorrectMark, .accessibleName = u"正解"},
     {.name = "Image1(1)", .kind = Kind::Picture, .left = 4440, .top = 960, .shown = false,
-     .picture = Pictures::Picture::WrongMark},
+     .picture = Pictures::Picture::WrongMark, .accessibleName = u"まちがい"},
     {.name = "Label6(0)", .kind = Kind::Label, .left = 2160, .top = 1800, .width = 2055, .height = 495,
-     .points = 18, .colour = 0xFF0000, .centred = true},
+     .points = 18, .colour = 0xFF0000, .centred = true, .description = u"正解のよみ"},
     {.name = "Label2(3)", .kind = Kind::Choice, .left = 840, .top = 2400, .width = 2532, .height = 612,
-     .points = 16.8, .colour = 0x000000},
+     .points = 16.8, .colour = 0x000000, .description = u"こたえ３"},
     {.name = "Label2(2)", .kind = Kind::Choice, .left = 840, .top = 1680, .width = 2532, .height = 612,
-     .points = 16.8, .colour = 0x000000},
+     .points = 16.8, .colour = 0x000000, .description = u"こたえ２"},
     {.name = "Label2(1)", .kind = Kind::Choice, .left = 840, .top = 960, .width = 2532, .height = 612,
-     .points = 16.8, .colour = 0x000000},
+     .points = 16.8, .colour = 0x000000, .description = u"こたえ１"},
     {.name = "Label3(3)", .kind = Kind::Label, .left = 240, .top = 2400, .width = 492, .height = 492,
      .points = 14.4, .colour = 0x0000FF, .text = u"３"},
     {.name = "Label3(2)", .kind = Kind::Label, .left = 240, .top = 1680, .width = 492, .height = 492,
@@ -88,18 +92,19 @@ const ControlRow Controls[] = {
     {.name = "Label3(1)", .kind = Kind::Label, .left = 240, .top = 960, .width = 492, .height = 492,
      .points = 14.4, .colour = 0x0000FF, .text = u"１"},
     {.name = "Label1", .kind = Kind::Label, .left = 2520, .top = 1080, .width = 1695, .height = 1695,
-     .points = 72, .colour = 0xFF0000},
+     .points = 72, .colour = 0xFF0000, .description = u"もんだい"},
     {.name = "Label6(1)", .kind = Kind::Label, .left = 2160, .top = 960, .width = 2055, .height = 1095,
-     .points = 27.6, .colour = 0xFF0000, .centred = true},
+     .points = 27.6, .colour = 0xFF0000, .centred = true, .description = u"正解した漢字"},
     {.name = "Label5(1)", .kind = Kind::Label, .left = 5160, .top = 0, .width = 852, .height = 372,
      .points = 9, .colour = 0xFF0000, .text = u"まちがい"},
     {.name = "Label5(0)", .kind = Kind::Label, .left = 4200, .top = 0, .width = 612, .height = 372,
      .points = 9, .colour = 0x008000, .text = u"正解数"},
     {.name = "Label4(1)", .kind = Kind::Label, .left = 5400, .top = 240, .width = 852, .height = 732,
-     .points = 18, .colour = 0xFF0000},
+     .points = 18, .colour = 0xFF0000, .description = u"まちがいの数"},
     {.name = "Label4(0)", .kind = Kind::Label, .left = 4320, .top = 240, .width = 852, .height = 732,
-     .points = 18, .colour = 0x00C000},
-    {.name = "Image3", .kind = Kind::Frame, .left = 3960, .top = 0, .width = 2172, .height = 852},
+     .points = 18, .colour = 0x00C000, .description = u"正解数"},
+    {.name = "Image3", .kind = Kind::Frame, .left = 3960, .top = 0, .width = 2172, .height = 852,
+     .accessibleName = u"正解数とまちがいの数のわく"},
 };
 
 // A box in twips to pixels, edge by edge, so that boxes that meet in twips
@@ -187,6 +192,9 @@ Form1::Form1(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWid
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("もじのもり　ver.2.5"));
+    // A screen reader names the window by the program, without the version.
+    setAccessibleName(QStringLiteral("もじのもり"));
+    setAccessibleDescription(QStringLiteral("漢字の読みをえらぶクイズ"));
     setWindowIcon(Pictures::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -234,6 +242,7 @@ void Form1::buildControls()
     auto *corner = new PictureBox(Pictures::Picture::Corner, client);
     corner->setObjectName(QStringLiteral("corner"));
     corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    corner->setAccessibleName(QStringLiteral("背景"));
 
     std::vector<QWidget *> created;
     for (const ControlRow &row : Controls) {
@@ -291,6 +300,10 @@ void Form1::buildControls()
         }
         }
         widget->setObjectName(QLatin1String(row.name));
+        if (*row.accessibleName)
+            widget->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        if (*row.description)
+            widget->setAccessibleDescription(QString::fromUtf16(row.description));
         if (!row.shown)
             widget->hide();
         created.push_back(widget);

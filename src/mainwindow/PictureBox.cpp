@@ -1,11 +1,25 @@
 #include "PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+
+QAccessibleInterface *pictureAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureBox") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 PictureBox::PictureBox(Pictures::Picture picture, QWidget *parent)
     : QWidget(parent)
     , m_picture(picture)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(&pictureAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
     setFixedSize(Pictures::logicalSize(picture));
 }
 

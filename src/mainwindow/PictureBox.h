@@ -8,6 +8,7 @@
 // An image box: one built-in picture at its own logical size, drawn from the
 // box's top-left corner. Transparent parts show whatever lies behind, and the
 // box has no click action of its own, so a click on it goes nowhere.
+// Assistive technology sees a graphic with the box's accessible name.
 class PictureBox : public QWidget
 {
     Q_OBJECT

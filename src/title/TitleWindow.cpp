@@ -3,6 +3,7 @@
 #include "BallFrames.h"
 #include "Pictures.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,16 +17,32 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// To a screen reader the title card is a window like the main one, not a
+// pane of some other window.
+QAccessibleInterface *titleFormAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TitleForm") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 // The top-level window "cright". It only tells its owner when it is closed;
 // everything else it shows is built and driven by TitleWindow.
 class TitleForm final : public QWidget
 {
+    Q_OBJECT
 public:
     explicit TitleForm(std::function<void()> onClose)
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
         , m_onClose(std::move(onClose))
     {
+        static const bool factoryInstalled = (QAccessible::installFactory(&titleFormAccessibleFactory), true);
+        Q_UNUSED(factoryInstalled);
     }
 
     // Unloading lets go of the window before it is deleted; a close event
@@ -148,6 +165,7 @@ void TitleWindow::load()
     m_form = new TitleForm([this] { unload(); });
     m_form->setObjectName(QStringLiteral("cright"));
     m_form->setWindowTitle(QStringLiteral("著作権"));
+    m_form->setAccessibleName(QStringLiteral("著作権"));
     m_form->setAutoFillBackground(true);
     QPalette white = m_form->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -166,6 +184,10 @@ void TitleWindow::load()
     m_picture7 = pictureBox(m_form, QStringLiteral("Picture7"), Qt::white);
     m_picture7->setGeometry(0, 0, pixels(Picture7Width), pixels(Picture7Height));
     m_picture7->setPixmap(m_banner);
+    // The banner is lettering drawn as a picture: a screen reader reads its
+    // heading, and the credit line on request.
+    m_picture7->setAccessibleName(QStringLiteral("かんじクイズ　もじのもり"));
+    m_picture7->setAccessibleDescription(QStringLiteral("ver.2.5 もじのもり"));
 
     // The frame boxes use the system's window background (what Qt calls the
     // base colour), which is white on an ordinary desktop, so only the
@@ -177,6 +199,7 @@ void TitleWindow::load()
         box->setGeometry(pixels(FramePlaces[frame].left), pixels(FramePlaces[frame].top),
                          pixels(FrameBoxSize), pixels(FrameBoxSize));
         box->setPixmap(m_framePictures[frame]);
+        box->setAccessibleName(frame == FrameCount - 1 ? QStringLiteral("地球") : QStringLiteral("ボール"));
         m_picture8[frame] = box;
     }
 
@@ -254,3 +277,5 @@ void TitleWindow::preparePictures()
         m_framePictures[frame] = QPixmap::fromImage(balls[frame]);
     m_framePictures[FrameCount - 1] = Pictures::pixmap(Pictures::Picture::Globe, ratio);
 }
+
+#include "TitleWindow.moc"
