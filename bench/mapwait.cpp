@@ -20,7 +20,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     const long timeoutMs = std::atol(argv[1]);
+    // A server that xvfb-run has only just started may not take connections
+    // yet: try for a few seconds before giving up.
     Display *display = XOpenDisplay(nullptr);
+    for (int attempt = 0; !display && attempt < 50; ++attempt) {
+        usleep(100 * 1000);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "mapwait: no X display\n");
         return 2;
