@@ -4,13 +4,13 @@
 #include "Fonts.h"
 #include "PictureBox.h"
 #include "Sound.h"
+#include "TextFit.h"
 
 #include "quiz/ClockRandom.h"
 #include "quiz/LevelFileError.h"
 #include "title/TitleWindow.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -19,7 +19,6 @@
 #include <QPalette>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -155,27 +154,6 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-// A reading wider than its box is drawn narrower rather than broken onto a
-// second line that the box would cut through: the child sees all of it, at
-// the full height of the font.
-void fitTextToWidth(QLabel *label)
-{
-    constexpr int NarrowestStretch = 50; // percent
-    QFont font = label->font();
-    font.setStretch(QFont::Unstretched);
-    const QString text = label->text();
-    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
-    int width = QFontMetrics(font).horizontalAdvance(text);
-    if (width > room) {
-        int stretch = std::max(NarrowestStretch, room * 100 / width);
-        font.setStretch(stretch);
-        while (stretch > NarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room)
-            font.setStretch(--stretch);
-    }
-    if (font != label->font())
-        label->setFont(font);
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -259,7 +237,12 @@ void Form1::buildControls()
             } else {
                 label = new QLabel(client);
             }
-            label->setGeometry(pixelBox(row.left, row.top, row.width, row.height));
+            // Fixed, as labels never size themselves to their text; Qt then
+            // has no layout to recompute when the text changes, which the
+            // bonus number does every 30 ms during a draw.
+            const QRect box = pixelBox(row.left, row.top, row.width, row.height);
+            label->setFixedSize(box.size());
+            label->move(box.topLeft());
             label->setFont(Fonts::gothic(row.face, row.points));
             setTextColour(label, QColor::fromRgb(row.colour));
             label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -314,8 +297,10 @@ void Form1::buildControls()
     for (auto it = created.rbegin(); it != created.rend(); ++it)
         (*it)->raise();
 
-    for (std::size_t i = 0; i < m_labels.size(); ++i)
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
         m_labels[i] = client->findChild<QLabel *>(QLatin1String(LabelNames[i]), Qt::FindDirectChildrenOnly);
+        m_textFits.emplace_back(m_labels[i]);
+    }
     for (std::size_t i = 0; i < m_images.size(); ++i) {
         m_images[i] = client->findChild<QWidget *>(QLatin1String(ImageNames[i]), Qt::FindDirectChildrenOnly);
         m_imageTops[i] = m_images[i]->y() * TwipsPerPixel;
@@ -480,7 +465,7 @@ void Form1::setLabelText(Label which, const QString &text)
 {
     QLabel *target = label(which);
     target->setText(text);
-    fitTextToWidth(target);
+    m_textFits[std::size_t(which)].apply();
 }
 
 QString Form1::labelText(Label which) const

@@ -3,6 +3,8 @@
 #include "quiz/QuizRules.h"
 #include "quiz/QuizWindow.h"
 
+#include "TextFit.h"
+
 #include <QDir>
 #include <QMainWindow>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class LevelFileError;
 class QAction;
@@ -90,6 +93,7 @@ private:
     QuizRules m_rules;
 
     std::array<QLabel *, 11> m_labels{};    // by Label
+    std::vector<TextFit> m_textFits;        // by Label
     std::array<QWidget *, 3> m_images{};    // by Image
     std::array<double, 3> m_imageTops{};    // twips, as last set
     std::array<QTimer *, 4> m_timers{};     // by Timer

@@ -6,6 +6,7 @@
 #include <alsa/asoundlib.h>
 #include <canberra.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -30,6 +31,9 @@ void quietenAlsa()
 
 class Sound::Player
 {
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds ReopenAfter{60};
+
 public:
     Player(Fallback fallback, QByteArray driver)
         : m_fallback(std::move(fallback))
@@ -64,6 +68,7 @@ private:
     {
         quietenAlsa();
         ca_context *context = nullptr;
+        Clock::time_point openedAt;
         for (;;) {
             {
                 std::unique_lock lock(m_mutex);
@@ -72,16 +77,21 @@ private:
                     break;
                 m_requested = false;
             }
-            if (!context)
+            if (!context) {
                 context = openContext();
+                openedAt = Clock::now();
+            }
             // Returns once the sound has started; the server or the backend's
             // own thread plays it to the end.
             const int result = context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr)
                                        : CA_ERROR_NOTAVAILABLE;
             if (result < 0) {
-                // Start afresh next time: a sound server may have come up
-                // since, or the one this context talked to may have gone.
-                if (context)
+                // Start afresh after a while, in case a sound server has come
+                // up or the one this context talked to has gone. Not at every
+                // bell: destroying the context makes ALSA throw away its
+                // configuration, and reading that again costs more than a
+                // whole bonus draw.
+                if (context && Clock::now() - openedAt > ReopenAfter)
                     ca_context_destroy(std::exchange(context, nullptr));
                 QMetaObject::invokeMethod(&m_receiver, m_fallback, Qt::QueuedConnection);
             }

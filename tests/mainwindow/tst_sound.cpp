@@ -60,7 +60,7 @@ void SoundTest::fallsBackSilently()
     QCOMPARE(fallbacks, 1); // once, and nothing after the player has gone
 }
 
-// The player starts afresh after a failure: each later bell tries again and
+// A failure is no reason to stop trying: each later bell tries again and
 // falls back again.
 void SoundTest::bellsAfterTheFirstStillFallBack()
 {
