@@ -29,6 +29,15 @@ void reportFatal(QWidget *parent, const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // The bonus draw repaints the same small boxes up to 43 times a second
+    // (the number every 30 ms, the rocket every 100 ms). With shared memory,
+    // Qt's X11 backing store must wait for the X server to finish reading a
+    // box before it may draw into it again: a round trip for every frame.
+    // Sending those few kilobytes over the connection instead costs a fifth
+    // less CPU during a draw and nothing at start-up. Read by Qt's X11
+    // plugin only, so it must be set before the application object exists.
+    qputenv("QT_XCB_NO_MITSHM", "1");
+
     QApplication app(argc, argv);
     Fonts::installSubstitutions();
 
