@@ -80,8 +80,10 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
 
 QIcon windowIcon()
 {
+    // Title bars and task bars want 16 to 64 pixels: two renderings cover
+    // them, and each one more would cost start-up time for nothing.
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0, 3.0, 4.0})
+    for (const qreal ratio : {1.0, 2.0})
         icon.addPixmap(pixmap(Picture::WindowIcon, ratio));
     return icon;
 }

@@ -58,6 +58,8 @@ class PackageTest(unittest.TestCase):
                         "libqt6widgets6", "libqt6svg6"):
             with self.subTest(depends=package):
                 self.assertIn(package, depends)
+        recommends = {item.strip() for item in field(self.deb, "Recommends").split(",")}
+        self.assertIn("sound-theme-freedesktop", recommends)
 
     def test_contents(self):
         listing = subprocess.run(["dpkg-deb", "-c", str(self.deb)],
