@@ -8,7 +8,7 @@
 
 namespace {
 
-struct TimerSpec
+struct TimerRow
 {
     Timer timer;
     qint64 interval;
@@ -16,7 +16,7 @@ struct TimerSpec
 };
 
 // In the order the window creates them.
-constexpr std::array<TimerSpec, 4> Timers{{
+constexpr std::array<TimerRow, 4> Timers{{
     {Timer::Timer4, 1000, &QuizRules::Timer4_Timer},
     {Timer::Timer3, 30, &QuizRules::Timer3_Timer},
     {Timer::Timer2, 100, &QuizRules::Timer2_Timer},
@@ -40,10 +40,10 @@ void SimClock::advance(qint64 ms)
 {
     for (qint64 step = 0; step < ms; ++step) {
         const qint64 t = ++m_window.now;
-        for (const TimerSpec &spec : Timers) {
-            const qint64 since = t - m_window.timerStartedAt[spec.timer];
-            if (m_window.timerEnabled[spec.timer] && since > 0 && since % spec.interval == 0)
-                std::invoke(spec.handler, m_rules);
+        for (const TimerRow &row : Timers) {
+            const qint64 since = t - m_window.timerStartedAt[row.timer];
+            if (m_window.timerEnabled[row.timer] && since > 0 && since % row.interval == 0)
+                std::invoke(row.handler, m_rules);
         }
     }
 }
