@@ -53,12 +53,19 @@ private:
     QTemporaryDir m_dir;
 };
 
-void NextQuestionWorstCase(benchmark::State &state)
+// The rules over a full level-1 file, as a benchmark needs them.
+struct Quiz
 {
     FullLevel level;
     NullWindow window;
     ClockRandom random;
-    QuizRules rules(window, random, level.dir());
+    QuizRules rules{window, random, level.dir()};
+};
+
+void NextQuestionWorstCase(benchmark::State &state)
+{
+    Quiz quiz;
+    QuizRules &rules = quiz.rules;
     rules.Form_Load();
     QuestionBank &bank = rules.bank();
     QuizState &s = rules.state();
@@ -78,10 +85,8 @@ BENCHMARK(NextQuestionWorstCase);
 
 void LoadLevelFile201(benchmark::State &state)
 {
-    FullLevel level;
-    NullWindow window;
-    ClockRandom random;
-    QuizRules rules(window, random, level.dir());
+    Quiz quiz;
+    QuizRules &rules = quiz.rules;
     const QString name = QuizRules::levelFileName(1);
     for (auto _ : state) {
         rules.LoadLevelFile(name);
@@ -92,10 +97,8 @@ BENCHMARK(LoadLevelFile201);
 
 void RightAnswerThatRestartsTheLevel(benchmark::State &state)
 {
-    FullLevel level;
-    NullWindow window;
-    ClockRandom random;
-    QuizRules rules(window, random, level.dir());
+    Quiz quiz;
+    QuizRules &rules = quiz.rules;
     rules.Form_Load();
     QuizState &s = rules.state();
     for (auto _ : state) {
