@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
 """Rebuild the level files data/1gkanji.dat ... data/6gkanji.dat.
 
-Sources (Debian packages; EDRDG licence, CC BY-SA 3.0):
-  kanjidic-xml  /usr/share/edict/kanjidic2.xml.gz  kanji, school year, readings
+Sources:
+  primary_school_readings.txt (next to this script): the readings taught in
+      primary school for each of the 1026 kanji; no other reading is ever
+      shown.
+  kanjidic-xml  /usr/share/edict/kanjidic2.xml.gz  kanji, school year,
+      stroke count, frequency, and which readings are bound prefixes or
+      suffixes (EDRDG licence, CC BY-SA 3.0)
   edict         /usr/share/edict/edict             common words, marked "(P)"
+      (EDRDG licence, CC BY-SA 3.0)
+  answer_overrides.txt (next to this script): the reviewed answers the rules
+      below cannot find, each with its reason.
 
-Each entry is "kanji,answer", the answer being the reading a child meets:
-the common on reading in katakana and the common kun reading in hiragana
-with its okurigana, joined by "・", or only one of them when the other is
-rare, absent or would not fit the choice box.  A reading is common when
-common EDICT words use it; which reading of a kanji a word uses is found by
-spelling the word's kana out of the readings of its kanji.  Two reviewed
-tables below settle the rest: OVERRIDES, where the count picks a reading
-children do not learn, and WORDS, for kanji of one year that share their
-only reading.  The output depends on nothing but the two files and these
-tables, so running the script again must reproduce the committed data.
+Each entry is "kanji,answer", the answer being what a child of that year
+learns first: the main on reading in katakana and the kun word children use
+in hiragana with its okurigana, joined by "・" (セイ・いきる), or one of them
+alone where no pair fits the choice box.  The common EDICT words decide
+which of the taught readings comes first: a word votes for the reading it
+spells the kanji with.  The output depends on nothing but the four files,
+so running the script again must reproduce the committed data.
 
   python3 tools/make_level_files.py --out data
-  python3 tools/make_level_files.py --report   # the votes behind each answer
+  python3 tools/make_level_files.py --report   # every answer that is not
+                                               # simply first on・first kun
 """
 
 import argparse
@@ -28,8 +34,11 @@ import sys
 import xml.etree.ElementTree as ET
 from collections import defaultdict
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 KANJIDIC = "/usr/share/edict/kanjidic2.xml.gz"
 EDICT = "/usr/share/edict/edict"
+REFERENCE = os.path.join(HERE, "primary_school_readings.txt")
+OVERRIDES = os.path.join(HERE, "answer_overrides.txt")
 
 # The quiz bank holds 201 entries a level; year 4 teaches 202 kanji.  阜 is
 # met almost only in 岐阜, so it moves to year 5 rather than being dropped.
@@ -39,149 +48,6 @@ MAX_ENTRIES = 201
 # The choice box shows seven characters on one line.
 MAX_ANSWER = 7
 SEP = "・"
-
-# Reviewed answers that the vote count cannot find by itself, each read by
-# eye.  Most replace a reading that common words do use but that children do
-# not meet at school, or pick the form a child learns first.
-OVERRIDES = {
-    # year 1
-    "九": "キュウ",          # キュウ・ここのつ is too long; キュウ is how 九 is said
-    "入": "ニュウ・はいる",  # い.る is listed first but lives on only in 気に入る
-    "字": "ジ",              # あざ names a village district
-    # year 2
-    "午": "ゴ",              # うま is the zodiac horse
-    "毎": "マイ",            # ごと (日毎) is not taught
-    "羽": "ウ・はね",        # は is the counter of birds; the word is はね
-    "肉": "ニク",            # しし is archaic
-    "形": "ケイ・かたち",    # かた is the pattern; the word is かたち
-    "図": "ズ・ト",          # はかる is rare; ト as in 図書
-    "明": "メイ・あかるい",  # あかり ranks first, あかるい is taught first
-    "門": "モン",            # かど (門出) is rare
-    "夜": "ヤ・よる",        # よ is literary
-    "後": "ゴ・うしろ",      # のち is listed first but bookish
-    "点": "テン",            # つける, ともす are not taught
-    "食": "ショク・たべる",  # くう is coarse
-    "室": "シツ",            # むろ is archaic
-    "魚": "ギョ・さかな",    # うお survives in compounds
-    "間": "カン・あいだ",    # あいだ is the word children learn
-    "算": "サン",            # そろ comes from そろばん only
-    "何": "なに",            # カ is met only in 幾何
-    # year 3
-    "予": "ヨ",              # あらかじめ is not taught
-    "反": "ハン",            # そる is not taught
-    "由": "ユウ",            # よし is literary
-    "次": "ジ・つぎ",        # つぎ is the word children learn
-    "和": "ワ",              # やわらぐ is not taught
-    "具": "グ",              # そなえる is written 備える
-    "昔": "むかし",          # シャク is met only in 今昔
-    "面": "メン",            # おも, おもて, つら are not taught
-    "重": "ジュウ・おもい",  # え (八重) is listed first
-    "係": "ケイ・かかり",    # かかり is the word children learn
-    "畑": "はたけ",          # はた is the rarer form
-    "祭": "サイ・まつり",    # まつり is the word children learn
-    "商": "ショウ",          # ショウ・あきなう is too long
-    # year 4
-    "以": "イ",              # もって is not taught
-    "未": "ミ",              # まだ is written in kana
-    "司": "シ",              # つかさどる is not taught
-    "労": "ロウ",            # いたわる is not taught
-    "冷": "レイ・つめたい",  # つめたい is listed first and taught first
-    "省": "ショウ・はぶく",  # かえりみる makes it too long
-    "然": "ゼン・ネン",      # しか is literary; ネン as in 天然
-    "戦": "セン・たたかう",  # いくさ is archaic
-    "愛": "アイ",            # いとしい is not taught
-    "漁": "ギョ・リョウ",    # あさる is not taught; リョウ as in 漁師
-    "茨": "いばら",          # prefecture kanji (茨城) without a common word
-    "栃": "とち",            # prefecture kanji (栃木) without a common word
-    "媛": "エン・ひめ",      # prefecture kanji (愛媛) without a common word
-    # year 5
-    "可": "カ",              # べき is grammar, not a reading to learn
-    "弁": "ベン",            # わきまえる is not taught
-    "判": "ハン・バン",      # わかる is written 分かる; バン as in 裁判
-    "序": "ジョ",            # ついで is not taught
-    "粉": "フン・こな",      # こ and こな tie; こな is the word
-    "略": "リャク",          # ほぼ is written in kana
-    "準": "ジュン",          # なぞらえる is not taught
-    "態": "タイ",            # わざと is written in kana
-    # year 6
-    "供": "キョウ・とも",    # そなえる makes it too long; とも as in 子供
-    "訪": "ホウ・たずねる",  # おとずれる makes it too long
-    "異": "イ・ことなる",    # こと alone is not the word
-    "欲": "ヨク・ほしい",    # ほしい is the word children know
-    "敵": "テキ",            # かなう is written 適う
-    "操": "ソウ・あやつる",  # みさお is old-fashioned
-    "厳": "ゲン・きびしい",  # おごそか is bookish
-    "難": "むずかしい",      # not かたい; ナン・むずかしい is too long
-}
-
-# Kanji that share their only common reading with another kanji of the same
-# year are shown in a common word children know, with the kanji's own part
-# in katakana: 院 is びょうイン (病院), told apart from 員, which keeps イン.
-# The kana come from EDICT, and the word must be a common one that reads
-# the kanji with its on reading unchanged.
-WORDS = {
-    # year 3
-    "究": "研究",      # 級 キュウ
-    "医": "医者",      # 意 イ
-    "委": "委員",
-    "福": "幸福",      # 服 フク
-    "階": "階段",      # 界 カイ
-    "昭": "昭和",      # 商 ショウ
-    "章": "文章",
-    "陽": "太陽",      # 洋 ヨウ
-    "院": "病院",      # 員 イン
-    "題": "問題",      # 第 ダイ
-    "感": "感じる",    # 漢 カン
-    "館": "図書館",
-    # year 4
-    "康": "健康",      # 功 コウ
-    "候": "気候",
-    "完": "完成",      # 官 カン
-    "観": "観光",
-    "希": "希望",      # 機 キ
-    "季": "季節",
-    "径": "半径",      # 景 ケイ
-    "郡": "郡部",      # 軍 グン
-    "徳": "道徳",      # 特 トク
-    "標": "目標",      # 票 ヒョウ
-    "貨": "貨物",      # 課 カ
-    # year 5
-    "史": "歴史",      # 士 シ
-    "師": "教師",
-    "資": "資料",
-    "永": "永遠",      # 衛 エイ
-    "検": "検査",      # 件 ケン
-    "条": "条件",      # 状 ジョウ
-    "均": "平均",      # 禁 キン
-    "精": "精神",      # 性 セイ・ショウ
-    "製": "製品",      # 制 セイ
-    "政": "政治",
-    "阜": "岐阜",      # 婦 フ
-    "紀": "世紀",      # 規 キ
-    "航": "航海",      # 講 コウ
-    "鉱": "鉱石",
-    "益": "利益",      # 液 エキ
-    "堂": "食堂",      # 銅 ドウ
-    "復": "復習",      # 複 フク
-    "価": "価格",      # 可 カ
-    # year 6
-    "処": "処理",      # 署 ショ
-    "諸": "諸国",
-    "腸": "大腸",      # 庁 チョウ
-    "孝": "孝行",      # 后 コウ
-    "皇": "皇居",
-    "警": "警察",      # 系 ケイ
-    "秘": "秘密",      # 批 ヒ
-    "権": "権利",      # 券 ケン
-    "憲": "憲法",
-    "拡": "拡大",      # 閣 カク
-    "宙": "宇宙",      # 忠 チュウ
-    "俳": "俳句",      # 肺 ハイ
-    "糖": "砂糖",      # 党 トウ
-    "詞": "歌詞",      # 視 シ
-    "誌": "雑誌",
-    "承": "承知",      # 将 ショウ; うけたまわる is not taught
-}
 
 
 # --- kana -------------------------------------------------------------------
@@ -198,10 +64,23 @@ def is_kana(c):
     return "ぁ" <= c <= "ゖ" or "ァ" <= c <= "ヺ" or c == "ー"
 
 
+def is_katakana(text):
+    return all("ァ" <= c <= "ヺ" or c == "ー" for c in text)
+
+
 _VOICED = dict(zip("かきくけこさしすせそたちつてとはひふへほ",
                    "がぎぐげござじずぜぞだぢづでどばびぶべぼ"))
 _SEMI = dict(zip("はひふへほ", "ぱぴぷぺぽ"))
+_DEVOICED = {v: k for table in (_VOICED, _SEMI) for k, v in table.items()}
 _I_ROW = dict(zip("うくぐすつぬぶむる", "いきぎしちにびみり"))
+
+
+def plain(text):
+    """A reading without rendaku or a doubled consonant at its end, so that
+    がわ and かわ, みっ and み count as one word."""
+    if text and text[0] in _DEVOICED:
+        text = _DEVOICED[text[0]] + text[1:]
+    return text[:-1] if len(text) > 1 and text.endswith("っ") else text
 
 
 def sound_changes(text, initial, final):
@@ -223,14 +102,17 @@ def sound_changes(text, initial, final):
 
 class Reading:
     """One reading of a kanji: kind "on" or "kun", its kana in hiragana split
-    into stem and okurigana (い.きる), and whether KANJIDIC gives it only as
-    a prefix or suffix (ひと- in 一人)."""
+    into stem and okurigana (い.きる).  For a KANJIDIC reading, affix is
+    "prefix" or "suffix" where KANJIDIC gives it only as one (ひと- in 一人);
+    for a taught one, special marks a reading of narrow use (雨 あま in
+    雨雲)."""
 
-    def __init__(self, kind, stem, okurigana, affix):
+    def __init__(self, kind, stem, okurigana, affix="", special=False):
         self.kind = kind
         self.stem = stem
         self.okurigana = okurigana
         self.affix = affix
+        self.special = special
 
     @property
     def key(self):
@@ -243,6 +125,9 @@ class Reading:
     def shown(self):
         return to_katakana(self.whole) if self.kind == "on" else self.whole
 
+    def __repr__(self):
+        return self.shown()
+
 
 class Kanji:
     def __init__(self, literal, grade, strokes, freq, readings):
@@ -250,7 +135,8 @@ class Kanji:
         self.grade = grade
         self.strokes = strokes
         self.freq = freq
-        self.readings = readings  # KANJIDIC order
+        self.readings = readings  # KANJIDIC's, in its order
+        self.taught = []          # the reference's, in the table's order
 
 
 def make_readings(on, kun):
@@ -258,7 +144,7 @@ def make_readings(on, kun):
     for kind, texts in (("on", on), ("kun", kun)):
         for text in texts:
             stem, _, okurigana = to_hiragana(text.strip("-")).partition(".")
-            affix = text.startswith("-") or text.endswith("-")
+            affix = "prefix" if text.endswith("-") else "suffix" if text.startswith("-") else ""
             key = (kind, stem, okurigana)
             if key in found:
                 found[key].affix = found[key].affix and affix
@@ -287,20 +173,90 @@ def read_kanjidic(path):
     return kanji
 
 
-_EDICT_LINE = re.compile(r"^(\S+) \[(\S+)\] /")
+def parse_taught(text):
+    """A reading as the reference writes it: ショウ, ちい.さい, あま*."""
+    special = text.endswith("*")
+    text = text.rstrip("*")
+    kind = "on" if is_katakana(text) else "kun"
+    stem, _, okurigana = to_hiragana(text).partition(".")
+    return Reading(kind, stem, okurigana, special=special)
+
+
+def read_reference(path):
+    """({kanji: [taught readings]}, {word: kana}) from the reference: a
+    line per kanji, then the words whose reading is taught as a whole."""
+    taught, words = {}, {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split("#", 1)[0].split()
+            if not fields:
+                continue
+            if len(fields[0]) == 1:
+                taught[fields[0]] = [parse_taught(t) for t in fields[1:]]
+            else:
+                words[fields[0]] = fields[1]
+    return taught, words
+
+
+class Override:
+    def __init__(self, answer, reason):
+        self.answer = answer      # kana, or a word written with kanji
+        self.reason = reason
+
+    @property
+    def is_word(self):
+        return not all(is_kana(c) or c == SEP for c in self.answer)
+
+
+def read_overrides(path):
+    """{kanji: Override}: "kanji answer  # reason" a line."""
+    found = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            body, _, reason = line.partition("#")
+            fields = body.split()
+            if not fields:
+                continue
+            if len(fields) != 2 or len(fields[0]) != 1 or not reason.strip():
+                raise SystemExit("%s:%d: want \"kanji answer  # reason\"" % (path, number))
+            if fields[0] in found:
+                raise SystemExit("%s:%d: a second answer for %s" % (path, number, fields[0]))
+            found[fields[0]] = Override(fields[1], reason.strip())
+    return found
+
+
+_EDICT_LINE = re.compile(r"^(\S+) \[(\S+)\] /(.*)/$")
+# Words that say nothing about how a kanji is read today: archaic, poetic or
+# rare ones, and compounds usually written in kana (千切る ちぎる) or spelt
+# with kanji for their meaning alone.  A kanji with its okurigana is the
+# reading's own word, which school teaches even where adults write it in
+# kana (易しい).
+_SKIP_TAGS = {"arch", "obs", "obsc", "poet", "rare"}
+_SKIP_COMPOUND_TAGS = {"uk", "ateji", "gikun"}
+# Place names among the common words (千葉 ちば, 千島 ちしま): their kanji
+# keep readings that live on only in names.
+_PLACE = re.compile(r"^[A-Z].*(\(city|prefecture|province|Island|region)")
 
 
 def read_common_words(path):
-    """(word, kana) of the EDICT entries marked common "(P)" and written
-    with kanji."""
+    """(word, kana) of the EDICT entries marked common "(P)" that are fit to
+    tell how their kanji are read."""
     words = []
     with open(path, encoding="euc_jp") as f:
         for line in f:
             if "/(P)/" not in line:
                 continue
-            m = _EDICT_LINE.match(line)
-            if m:
-                words.append((m.group(1), to_hiragana(m.group(2))))
+            m = _EDICT_LINE.match(line.rstrip("\n"))
+            if not m:
+                continue
+            first = m.group(3).split("/")[0]
+            lead = re.match(r"^(?:\([^)]*\) ?)*", first).group(0)
+            tags = {t for group in re.findall(r"\(([^)]*)\)", lead) for t in group.split(",")}
+            compound = sum(not is_kana(c) for c in m.group(1)) > 1
+            if (tags & _SKIP_TAGS or compound and tags & _SKIP_COMPOUND_TAGS
+                    or _PLACE.match(first[len(lead):])):
+                continue
+            words.append((m.group(1), to_hiragana(m.group(2))))
     return words
 
 
@@ -335,7 +291,7 @@ def spellings(reading, initial, final, next_char):
     return [(f + t, False) for f in stems for t in compound_tails(reading.okurigana)]
 
 
-def okurigana_fits(kanji, reading, next_char):
+def okurigana_fits(readings, reading, next_char):
     """Whether the kana written after a bare stem can be the okurigana of
     `reading`: 生きる is い.きる, not い.かす.  When no reading with that stem
     fits (見つける, 見かけ: the okurigana of 見る is dropped before another
@@ -344,13 +300,13 @@ def okurigana_fits(kanji, reading, next_char):
         return r.okurigana.startswith(to_hiragana(next_char))
     if fits(reading):
         return True
-    return not any(fits(r) for r in kanji.readings
-                   if r.kind == "kun" and r.stem == reading.stem)
+    return not any(fits(r) for r in readings if r.kind == "kun" and r.stem == reading.stem)
 
 
-def readings_in_word(word, kana, kanji, limit=64):
+def readings_in_word(word, kana, readings_of, limit=64):
     """Every way of spelling `kana` out of the readings of the characters of
-    `word`, as lists of (position, Reading, kana spelt); at most `limit`."""
+    `word`, as lists of (position, Reading, kana spelt); at most `limit`.
+    readings_of maps a kanji to the readings it may take."""
     results = []
 
     def walk(i, k, used):
@@ -365,14 +321,14 @@ def readings_in_word(word, kana, kanji, limit=64):
             if k < len(kana) and to_hiragana(c) == kana[k]:
                 walk(i + 1, k + 1, used)
             return
-        if c not in kanji:
+        if c not in readings_of:
             return
         nxt = word[i + 1] if i + 1 < len(word) else None
-        for reading in kanji[c].readings:
+        for reading in readings_of[c]:
             for form, bare in spellings(reading, i == 0, nxt is None, nxt):
                 if not kana.startswith(form, k):
                     continue
-                if bare and not okurigana_fits(kanji[c], reading, nxt):
+                if bare and not okurigana_fits(readings_of[c], reading, nxt):
                     continue
                 used.append((i, reading, form))
                 walk(i + 1, k + len(form), used)
@@ -382,30 +338,43 @@ def readings_in_word(word, kana, kanji, limit=64):
     return results
 
 
-def count_readings(words, kanji, wanted):
+def count_readings(words, readings_of, wanted):
     """votes[kanji][reading key]: the common words that use the reading.  A
-    word whose kana fit several readings of the kanji shares its one vote."""
+    word whose kana fit several readings of the kanji shares its one vote.
+    A reading whose okurigana the word writes out (一つ: ひと.つ) outvotes one
+    spelt whole (ひと), which outvotes one whose okurigana a compound leaves
+    out (光 ひかり: ひかり, not ひか.る)."""
     votes = defaultdict(lambda: defaultdict(float))
     for word, kana in words:
         targets = [i for i, c in enumerate(word) if c in wanted]
         if not targets:
             continue
-        alignments = readings_in_word(word, kana, kanji)
+        alignments = readings_in_word(word, kana, readings_of)
         for i in targets:
-            seen = {r.key for a in alignments for j, r, _ in a if j == i}
+            used = defaultdict(int)
+            for a in alignments:
+                for j, r, form in a:
+                    if j == i:
+                        written = bool(r.okurigana) and j + 1 < len(word) and is_kana(word[j + 1])
+                        whole = r.kind == "on" or plain(form) == plain(r.whole)
+                        used[r.key] = max(used[r.key], 2 if written else 1 if whole else 0)
+            best = max(used.values(), default=0)
+            seen = sorted(key for key, rank in used.items() if rank == best)
             for key in seen:
                 votes[word[i]][key] += 1.0 / len(seen)
     return votes
 
 
-def word_answer(literal, word, kanji, common):
+def word_answer(literal, word, taught, common):
     """The answer for `literal` shown inside the common word `word`: the
-    word's kana with the kanji's own part in katakana (病院 -> びょうイン)."""
+    word's kana with the kanji's own part in katakana (病院 -> びょうイン).
+    Every kanji of the word must be spelt with a reading taught in primary
+    school, and `literal` with one of its on readings, unchanged."""
     for kana in common.get(word, []):
-        for alignment in readings_in_word(word, kana, kanji):
+        for alignment in readings_in_word(word, kana, taught):
+            spelt = {i: (r, form) for i, r, form in alignment}
             parts = []
             fits = False
-            spelt = {i: (r, form) for i, r, form in alignment}
             for i, c in enumerate(word):
                 if i not in spelt:
                     parts.append(to_hiragana(c))
@@ -421,46 +390,30 @@ def word_answer(literal, word, kanji, common):
     return None
 
 
+def whole_word_answer(literal, word, kana, taught):
+    """The answer for `literal` shown inside a word whose reading is taught
+    as a whole (岐阜 ぎふ): its kana, with the kanji's own part in katakana
+    where it is one of the kanji's taught on readings (阜 フ: ぎフ)."""
+    for t in taught:
+        if t.kind != "on":
+            continue
+        if word.endswith(literal) and kana.endswith(t.stem):
+            return kana[:-len(t.stem)] + to_katakana(t.stem)
+        if word.startswith(literal) and kana.startswith(t.stem):
+            return to_katakana(t.stem) + kana[len(t.stem):]
+    return kana
+
+
 # --- choosing the answer ----------------------------------------------------
 
-# A reading is common when common words give it at least one vote.
+# A reading is worth showing when common words give it at least one vote.
 COMMON = 1.0
-# KANJIDIC lists the principal reading first (木: ボク, モク; 上: うえ before
-# あげる).  It stays the choice unless another reading of the same kind has
-# this many times its votes (木 is モク in 木曜日 and most other words).
-PREFER_FIRST = {"on": 1.25, "kun": 6.0}
-
-_DEVOICED = {v: k for table in (_VOICED, _SEMI) for k, v in table.items()}
-
-
-def families(kanji, kind):
-    """The readings of one kind grouped by the word they spell, in
-    dictionary order.  On readings stand alone.  Kun readings group by stem,
-    so あ.がる and あ.げる are one word; みっ.つ joins み.つ, うしろ joins
-    うし.ろ, and the suffix -ばたけ joins はたけ."""
-    readings = [r for r in kanji.readings if r.kind == kind]
-    if kind == "on":
-        return [[r] for r in readings]
-    groups = {}
-    for r in readings:
-        groups.setdefault(r.stem, []).append(r)
-    whole_to_stem = {r.whole: r.stem for r in readings if r.okurigana}
-
-    def home(stem):
-        if stem.endswith("っ") and stem[:-1] in groups:
-            return home(stem[:-1])
-        if stem in whole_to_stem and whole_to_stem[stem] != stem:
-            return whole_to_stem[stem]
-        if stem[0] in _DEVOICED and _DEVOICED[stem[0]] + stem[1:] in groups:
-            return _DEVOICED[stem[0]] + stem[1:]
-        return stem
-
-    merged = {}
-    for stem, members in groups.items():
-        merged.setdefault(home(stem), []).extend(members)
-    order = {id(r): n for n, r in enumerate(readings)}
-    return sorted((sorted(m, key=lambda r: order[id(r)]) for m in merged.values()),
-                  key=lambda m: order[id(m[0])])
+# The table lists the readings in the order schools teach them (小: ちいさい
+# before こ), so the first one stays the choice unless another has this many
+# times its votes (木 is モク in 木曜日 and most other words, not ボク).
+PREFER_FIRST = {"on": 1.25, "kun": 8.0}
+# The numbers are read in their counting form: 三つ みっつ, 八つ やっつ.
+NUMBERS = "一二三四五六七八九"
 
 
 def pick_first(items, votes, factor):
@@ -469,64 +422,178 @@ def pick_first(items, votes, factor):
     return next(x for x in items if votes(x) * factor >= top)
 
 
-# The numbers are read in their counting form: 三つ みっつ, 八つ やっつ.
-NUMBERS = "一二三四五六七八九"
+class Option:
+    """An on reading, or a kun word with the forms it may be shown in (the
+    preferred one first), and its votes."""
+
+    def __init__(self, forms, votes):
+        self.forms = forms
+        self.votes = votes
+
+    @property
+    def text(self):
+        return self.forms[0]
 
 
-def family_text(kanji, members, votes):
-    """How a child writes the word a group stands for: a word of its own
-    rather than a prefix (ひとつ, not ひと-); for a number its counting form;
-    otherwise the first listed form unless another is far more used."""
-    whole = [r for r in members if not r.affix] or members
-    counting = [r for r in whole if r.okurigana == "つ"]
+class Choice:
+    """The readings that may make up an answer for one kanji, best first,
+    and the notes on how they were chosen.  Kun words no common word uses
+    come last: they serve only to tell two kanji apart (宮 キュウ・みや)."""
+
+    def __init__(self):
+        self.ons = []
+        self.kuns = []
+        self.rare_kuns = []
+        self.notes = []
+
+
+def usable(kanji):
+    """The taught readings a child may be shown: never a bare prefix or
+    suffix (小 こ-, 一 ひと-), and a reading of narrow use (雨 あま) only
+    where the kanji has no other."""
+    kanjidic = defaultdict(list)
+    for r in kanji.readings:
+        kanjidic[(r.kind, r.whole)].append(r)
+    found, notes = [], []
+    for t in kanji.taught:
+        forms = kanjidic.get((t.kind, t.whole), [])
+        if forms and all(r.affix for r in forms):
+            notes.append("%s is a bare %s" % (t.shown(), forms[0].affix))
+        else:
+            found.append(t)
+    plain_ones = [t for t in found if not t.special]
+    if plain_ones:
+        notes += ["%s is of narrow use" % t.shown() for t in found if t.special]
+        found = plain_ones
+    return found, notes
+
+
+def reading_votes(votes, taught):
+    return votes.get(taught.key, 0.0)
+
+
+def kun_families(readings):
+    """Kun readings grouped by the word they spell, in the table's order:
+    あ.げる and あ.がる are one word, as are み.つ and みっ.つ, and a verb
+    and the noun of its stem (まつ.る, まつり)."""
+    groups = {}
+    for t in readings:
+        if t.kind == "kun" and t.okurigana:
+            groups.setdefault(plain(t.stem), []).append(t)
+    nouns = {}
+    for members in groups.values():
+        for t in members:
+            for tail in compound_tails(t.okurigana):
+                nouns.setdefault(t.stem + tail, plain(t.stem))
+    for t in readings:
+        if t.kind == "kun" and not t.okurigana:
+            groups.setdefault(nouns.get(t.whole, plain(t.stem)), []).append(t)
+    order = {id(t): n for n, t in enumerate(readings)}
+    families = [sorted(m, key=lambda t: order[id(t)]) for m in groups.values()]
+    return sorted(families, key=lambda m: order[id(m[0])])
+
+
+def family_forms(kanji, members, votes, notes):
+    """The forms a child may see a family in, the preferred first: for a
+    number its counting form (みっつ); otherwise the first form the table
+    gives unless another is far more used."""
+    counting = [t for t in members if t.okurigana == "つ"]
     if kanji.literal in NUMBERS and counting:
-        # KANJIDIC lists both み.つ and みっ.つ; one counts みっつ.
-        return max(counting, key=lambda r: r.stem.endswith("っ")).shown()
-    return pick_first(whole, lambda r: votes.get(r.key, 0.0), PREFER_FIRST["kun"]).shown()
+        first = max(counting, key=lambda t: t.stem.endswith("っ"))
+        if first is not members[0]:
+            notes.append("%s is the counting form" % first.shown())
+        return [first.shown()]
+    first = pick_first(members, lambda t: reading_votes(votes, t), PREFER_FIRST["kun"])
+    if first is not members[0]:
+        notes.append("%s is met in more words than %s" % (first.shown(), members[0].shown()))
+    return [first.shown()] + [t.shown() for t in members if t is not first]
 
 
-def common_readings(kanji, votes, kind):
-    """Texts of the common readings of one kind, the preferred one first."""
-    found = []
-    for members in families(kanji, kind):
-        total = sum(votes.get(r.key, 0.0) for r in members)
-        if total >= COMMON:
-            found.append((total, family_text(kanji, members, votes)))
-    if not found:
+def compound_form(members, readings):
+    """The family is only the short form a longer word of the kanji takes in
+    compounds: 羽 は (羽音) beside はね, 夜 よ (夜中) beside よる."""
+    words = [t.whole for t in readings if t.kind == "kun" and not t.okurigana]
+    return all(not t.okurigana and any(w != t.whole and w.startswith(t.whole) for w in words)
+               for t in members)
+
+
+def rank(options, kind, notes):
+    """The options of one kind, best first: the table's first unless
+    another is met in far more common words."""
+    if not options:
         return []
-    first = pick_first(found, lambda f: f[0], PREFER_FIRST[kind])
-    rest = sorted((f for f in found if f is not first), key=lambda f: -f[0])
-    return [first[1]] + [text for _, text in rest]
+    first = pick_first(options, lambda o: o.votes, PREFER_FIRST[kind])
+    if first is not options[0]:
+        notes.append("%s is met in more words than %s" % (first.text, options[0].text))
+    return [first] + sorted((o for o in options if o is not first), key=lambda o: -o.votes)
+
+
+def choose(kanji, votes):
+    """The on readings and kun words of a kanji, best first."""
+    choice = Choice()
+    readings, choice.notes = usable(kanji)
+    ons = [Option([t.shown()], reading_votes(votes, t)) for t in readings if t.kind == "on"]
+    families = kun_families(readings)
+    short = [m for m in families if compound_form(m, readings)]
+    for m in short:
+        longer = next(t.shown() for t in readings if t.kind == "kun"
+                      and t.whole != m[0].whole and t.whole.startswith(m[0].whole))
+        choice.notes.append("%s is the form %s takes in compounds" % (m[0].shown(), longer))
+    kuns = [Option(family_forms(kanji, m, votes, choice.notes),
+                   sum(reading_votes(votes, t) for t in m))
+            for m in families if m not in short]
+    choice.ons = rank(ons, "on", choice.notes)
+    # A kun word no common word uses is kept back, unless the kanji has no
+    # on reading to show instead (川 かわ).
+    common = [o for o in kuns if o.votes >= COMMON]
+    rare = [o for o in kuns if o.votes < COMMON]
+    if not common and not ons:
+        common, rare = rare, []
+    if rare:
+        choice.notes.append("%s: no common word" % "、".join(o.text for o in rare))
+    choice.kuns = rank(common, "kun", choice.notes)
+    choice.rare_kuns = rare
+    # The short forms go last of all: they may still tell two kanji apart.
+    choice.rare_kuns += [Option([t.shown() for t in m], 0.0) for m in short]
+    return choice
 
 
 def join(on, kun):
     return SEP.join(t for t in (on, kun) if t)
 
 
-def candidates(kanji, votes):
-    """Answers for one kanji, best first: the preferred on and kun readings,
-    then pairs with a second common reading, which tell apart kanji that
-    share their first reading (宮 キュウ・グウ beside 球 and 級)."""
-    ons = common_readings(kanji, votes, "on")
-    kuns = common_readings(kanji, votes, "kun")
-    first_on = ons[0] if ons else ""
-    first_kun = kuns[0] if kuns else ""
-    pairs = [(first_on, first_kun)]
-    pairs += [(first_on, k) for k in kuns[1:]]
-    if kuns:
-        pairs += [(o, first_kun) for o in ons[1:]]
-    else:
-        # No kun reading to lean on: show both on readings (丁 チョウ・テイ).
-        pairs += [(first_on + SEP + o, "") for o in ons[1:]]
+def candidates(choice):
+    """Answers for one kanji, best first: the main on reading with the kun
+    word; every other pair that fits the choice box, a kun word in the
+    first of its forms that fits (リュウ・ながす where リュウ・ながれる is
+    too long); then one side alone, the kun word first (かんがえる for 考
+    says more to a child than コウ); for a kanji without a kun word, its two
+    on readings (工 コウ・ク), which tell it apart from a kanji that shares
+    the first.  The readings no common word uses follow in the same way."""
     result = []
-    for on, kun in pairs:
-        answer = join(on, kun)
-        if len(answer) > MAX_ANSWER:
-            # Too long for the choice box: the kun word alone says more to
-            # a child than the on reading (かんがえる for 考).
-            answer = kun if kun and len(kun) <= MAX_ANSWER else on
+
+    def add(answer):
         if answer and len(answer) <= MAX_ANSWER and answer not in result:
             result.append(answer)
+
+    def answers(ons, kuns):
+        for on in ons:
+            for kun in kuns:
+                add(next((join(on.text, f) for f in kun.forms
+                          if len(join(on.text, f)) <= MAX_ANSWER), ""))
+        if ons and not kuns:
+            add(ons[0].text)
+            for on in ons[1:]:
+                add(join(ons[0].text, on.text))
+        for option in kuns + ons:
+            add(option.text)
+
+    if choice.ons and choice.kuns:
+        best = join(choice.ons[0].text, choice.kuns[0].text)
+        if len(best) > MAX_ANSWER:
+            choice.notes.append("%s is too long" % best)
+    answers(choice.ons, choice.kuns)
+    answers(choice.ons, choice.kuns + choice.rare_kuns)
     return result
 
 
@@ -534,9 +601,8 @@ def settle(entries):
     """Pick one answer per entry so that no two in a file are the same.
     entries: [(kanji, candidates)] in file order.  Where answers collide,
     the kanji with the fewest other choices keeps the answer and the rest
-    move on to their next candidate (丁 moves from チョウ to チョウ・テイ,
-    leaving チョウ to 帳).  Returns the answers and the groups of kanji left
-    sharing one, which need a reviewed answer."""
+    move on to their next candidate.  Returns the answers and the groups of
+    kanji left sharing one, which need a reviewed answer."""
     position = {kanji: 0 for kanji, _ in entries}
     options = dict(entries)
     order = {kanji: n for n, (kanji, _) in enumerate(entries)}
@@ -568,64 +634,84 @@ def file_order(kanji):
     return (kanji.strokes, kanji.freq or 10000, kanji.literal)
 
 
-def fixed_answer(literal, kanji, common, problems):
-    """The reviewed answer for a kanji, if the tables hold one."""
-    if literal in OVERRIDES:
-        return OVERRIDES[literal]
-    if literal in WORDS:
-        answer = word_answer(literal, WORDS[literal], kanji, common)
-        if answer is None:
-            problems.append("%s is not a common word reading %s by its on reading"
-                            % (WORDS[literal], literal))
-        return answer or "?"
-    return None
+def simple_answer(kanji):
+    """The answer a reader expects without review: the table's first on
+    reading and first kun reading."""
+    on = next((t.shown() for t in kanji.taught if t.kind == "on"), "")
+    kun = next((t.shown() for t in kanji.taught if t.kind == "kun"), "")
+    return join(on, kun)
 
 
-def suggestions(literal, kanji, common, count=4):
-    """Short common words that could tell `literal` apart."""
-    found = []
-    for word in sorted((w for w in common if literal in w and len(w) == 2)):
-        answer = word_answer(literal, word, kanji, common)
-        if answer and len(answer) <= MAX_ANSWER:
-            found.append("%s %s" % (word, answer))
-    return ", ".join(found[:count])
+class Entry:
+    def __init__(self, kanji, options, notes):
+        self.kanji = kanji
+        self.options = options
+        self.notes = notes
+        self.answer = None
 
 
-def build(kanjidic_path, edict_path):
-    """The six levels as {level: [(kanji, answer)]}, with the data behind
-    them and the problems that need a reviewed override."""
+def build(kanjidic_path, edict_path, reference_path=REFERENCE, overrides_path=OVERRIDES):
+    """The six levels as {level: [Entry]}, with the problems that need a
+    reviewed override."""
     kanji = read_kanjidic(kanjidic_path)
-    taught = {c: k for c, k in kanji.items() if k.grade in range(1, 7)}
+    taught, whole_words = read_reference(reference_path)
+    overrides = read_overrides(overrides_path)
+    school = {c: k for c, k in kanji.items() if k.grade in range(1, 7)}
+    problems = []
+    if set(taught) != set(school):
+        problems.append("the reference and KANJIDIC disagree on the kanji taught at school: "
+                        + "".join(sorted(set(taught) ^ set(school))))
+    for c, k in school.items():
+        k.taught = taught.get(c, [])
+    stray = "".join(sorted(set(overrides) - set(school)))
+    if stray:
+        problems.append("overrides for kanji not taught at school: " + stray)
+
     common = defaultdict(list)
     for word, kana in read_common_words(edict_path):
         common[word].append(kana)
-    votes = count_readings(((w, k) for w, ks in common.items() for k in ks), kanji, set(taught))
-    problems = []
-    for table in (OVERRIDES, WORDS):
-        stray = "".join(sorted(set(table) - set(taught)))
-        if stray:
-            problems.append("reviewed answers for kanji not taught at school: " + stray)
-    both = "".join(sorted(set(OVERRIDES) & set(WORDS)))
-    if both:
-        problems.append("kanji with two reviewed answers: " + both)
+    # Only words a child can read vote: written with the kanji taught at
+    # school and spelt with the readings taught there.
+    taught_readings = {c: k.taught for c, k in school.items()}
+    votes = count_readings(((w, a) for w, ks in common.items() for a in ks
+                            if all(is_kana(c) or c == "々" or c in school for c in w)),
+                           taught_readings, set(school))
+
     levels = {}
     for level in range(1, 7):
-        members = sorted((k for k in taught.values() if level_of(k) == level), key=file_order)
+        members = sorted((k for k in school.values() if level_of(k) == level), key=file_order)
         entries = []
         for k in members:
-            fixed = fixed_answer(k.literal, kanji, common, problems)
-            options = [fixed] if fixed else candidates(k, votes.get(k.literal, {}))
+            override = overrides.get(k.literal)
+            if override:
+                answer = override.answer
+                if override.is_word:
+                    word = override.answer
+                    if k.literal not in word:
+                        answer = None
+                    elif word in whole_words:
+                        answer = whole_word_answer(k.literal, word, whole_words[word], k.taught)
+                    else:
+                        answer = word_answer(k.literal, word, taught_readings, common)
+                    if answer is None:
+                        problems.append("%s: %s is not a common word that reads %s by a taught "
+                                        "on reading" % (k.literal, word, k.literal))
+                        answer = "?" + k.literal
+                entries.append(Entry(k, [answer], ["override: " + override.reason]))
+                continue
+            choice = choose(k, votes.get(k.literal, {}))
+            options = candidates(choice)
             if not options:
-                problems.append("%s has no common reading" % k.literal)
+                problems.append("%s has no reading to show" % k.literal)
                 options = ["?" + k.literal]
-            entries.append((k.literal, options))
-        answers, clashes = settle(entries)
+            entries.append(Entry(k, options, choice.notes))
+        answers, clashes = settle([(e.kanji.literal, e.options) for e in entries])
         for group in clashes:
-            hint = "; ".join("%s: %s" % (c, suggestions(c, kanji, common)) for c in group)
-            problems.append("year %d: %s all read %s (%s)"
-                            % (level, "".join(group), answers[group[0]], hint))
-        levels[level] = [(c, answers[c]) for c, _ in entries]
-    return levels, taught, votes, problems
+            problems.append("year %d: %s all read %s" % (level, "".join(group), answers[group[0]]))
+        for e in entries:
+            e.answer = answers[e.kanji.literal]
+        levels[level] = entries
+    return levels, problems
 
 
 def check(levels):
@@ -633,14 +719,14 @@ def check(levels):
     for level, entries in levels.items():
         if len(entries) != EXPECTED_COUNTS[level] or len(entries) > MAX_ENTRIES:
             raise SystemExit("level %d has %d entries" % (level, len(entries)))
-        answers = [a for _, a in entries]
+        answers = [e.answer for e in entries]
         if len(set(answers)) != len(answers):
             raise SystemExit("level %d repeats an answer" % level)
-        for prompt, answer in entries:
+        for e in entries:
             # Kana only: no comma or quote to upset the reader, and never
             # the kanji itself to give the answer away.
-            if len(answer) > MAX_ANSWER or not all(is_kana(c) or c == SEP for c in answer):
-                raise SystemExit("unfit answer %s for %s" % (answer, prompt))
+            if len(e.answer) > MAX_ANSWER or not all(is_kana(c) or c == SEP for c in e.answer):
+                raise SystemExit("unfit answer %s for %s" % (e.answer, e.kanji.literal))
 
 
 def encode(entries):
@@ -649,17 +735,22 @@ def encode(entries):
     return "".join("%s,%s\r\n" % entry for entry in entries).encode("cp932")
 
 
-def report(levels, taught, votes, out):
-    """The votes behind every answer, for review."""
+def report(levels, out):
+    """Every entry whose answer is not simply the table's first on reading
+    and first kun reading, with what decided it."""
     for level, entries in levels.items():
         print("== year %d: %d entries" % (level, len(entries)), file=out)
-        for prompt, answer in entries:
-            k = taught[prompt]
-            detail = " ".join("%s%s%s:%g" % (r.stem, "." if r.okurigana else "", r.okurigana,
-                                             round(votes.get(prompt, {}).get(r.key, 0.0), 1))
-                              for r in k.readings)
-            mark = " *" if prompt in OVERRIDES or prompt in WORDS else ""
-            print("%s %-8s%s  %s" % (prompt, answer, mark, detail), file=out)
+        for e in entries:
+            simple = simple_answer(e.kanji)
+            if e.answer == simple:
+                continue
+            reasons = list(e.notes)
+            if e.answer != e.options[0]:
+                holder = next(o.kanji.literal for o in entries if o.answer == e.options[0])
+                reasons.append("%s goes to %s" % (e.options[0], holder))
+            print("%s %s  (first on・kun: %s)  %s"
+                  % (e.kanji.literal, e.answer, simple or "none", "; ".join(reasons) or "rules"),
+                  file=out)
 
 
 def main(argv=None):
@@ -667,13 +758,14 @@ def main(argv=None):
     parser.add_argument("--kanjidic", default=KANJIDIC, help="KANJIDIC2 XML, gzipped")
     parser.add_argument("--edict", default=EDICT, help="EDICT, EUC-JP")
     parser.add_argument("--out", help="folder to write 1gkanji.dat ... 6gkanji.dat into")
-    parser.add_argument("--report", action="store_true", help="print the votes behind each answer")
+    parser.add_argument("--report", action="store_true",
+                        help="list the answers that are not simply first on・first kun, and why")
     args = parser.parse_args(argv)
-    levels, taught, votes, problems = build(args.kanjidic, args.edict)
+    levels, problems = build(args.kanjidic, args.edict)
     if args.report:
-        report(levels, taught, votes, sys.stdout)
+        report(levels, sys.stdout)
     for problem in problems:
-        print("error: " + problem + "; add an override", file=sys.stderr)
+        print("error: " + problem, file=sys.stderr)
     if problems:
         return 1
     check(levels)
@@ -681,7 +773,7 @@ def main(argv=None):
         os.makedirs(args.out, exist_ok=True)
         for level, entries in levels.items():
             with open(os.path.join(args.out, "%dgkanji.dat" % level), "wb") as f:
-                f.write(encode(entries))
+                f.write(encode([(e.kanji.literal, e.answer) for e in entries]))
     return 0
 
 

@@ -1,23 +1,30 @@
 #!/usr/bin/env python3
-"""Checks on the shipped level files data/1gkanji.dat ... 6gkanji.dat.
+"""Checks on the shipped level files data/1gkanji.dat ... 6gkanji.dat: their
+format and limits, and that every answer is made of readings taught in
+primary school (tools/primary_school_readings.txt).  Needs the Debian package
+kanjidic-xml, which tells which readings are bare prefixes or suffixes.
 
-usage: test_level_files.py DATA_DIR
+usage: test_level_files.py SOURCE_DIR
 """
 
 import os
+import re
 import sys
 import unittest
 import unicodedata
 
-DATA_DIR = None
+SOURCE_DIR = None
+gen = None
 
 # Year 4 teaches 202 kanji but a file holds 201: 阜 moved to year 5.
 EXPECTED = {1: 80, 2: 160, 3: 200, 4: 201, 5: 194, 6: 191}
 MAX_ANSWER = 7
+SEP = "・"
+GODAN = dict(zip("うくぐすつぬぶむる", "いきぎしちにびみり"))
 
 
 def read_level(level):
-    with open(os.path.join(DATA_DIR, "%dgkanji.dat" % level), "rb") as f:
+    with open(os.path.join(SOURCE_DIR, "data", "%dgkanji.dat" % level), "rb") as f:
         return f.read()
 
 
@@ -28,7 +35,68 @@ def entries(raw):
     return [tuple(line.split(",")) for line in text[:-2].split("\r\n")]
 
 
+def all_entries():
+    return [(level, p, a) for level in EXPECTED for p, a in entries(read_level(level))]
+
+
+def is_katakana(text):
+    return bool(text) and all("ァ" <= c <= "ヺ" or c == "ー" for c in text)
+
+
+def is_hiragana(text):
+    return bool(text) and all("ぁ" <= c <= "ゖ" for c in text)
+
+
+def common_word_kana(path, words):
+    """{word: [kana]} of the given words among EDICT's common entries."""
+    found = {}
+    with open(path, encoding="euc_jp") as f:
+        for line in f:
+            word, _, rest = line.partition(" [")
+            if word in words and "/(P)/" in line:
+                found.setdefault(word, []).append(rest.split("]", 1)[0])
+    return found
+
+
+class Readings:
+    """What the answer check knows of one kanji: its taught readings and
+    KANJIDIC's readings."""
+
+    def __init__(self, taught, kanjidic):
+        self.on = {gen.to_katakana(t.whole) for t in taught if t.kind == "on"}
+        self.kun = set()
+        for t in taught:
+            if t.kind != "kun":
+                continue
+            self.kun.add(t.whole)
+            # The noun a godan verb makes of its stem is the same reading:
+            # す.く in 好き.
+            if t.okurigana and t.okurigana[-1] in GODAN:
+                self.kun.add(t.stem + t.okurigana[:-1] + GODAN[t.okurigana[-1]])
+            # The table writes some readings without their okurigana (異
+            # こと, as in 異なる); KANJIDIC gives it.
+            if not t.okurigana:
+                self.kun |= {r.whole for r in kanjidic if r.kind == "kun" and r.stem == t.whole}
+        wholes = {}
+        for r in kanjidic:
+            text = gen.to_katakana(r.whole) if r.kind == "on" else r.whole
+            wholes.setdefault(text, []).append(r)
+        self.affixes = {text for text, rs in wholes.items() if all(r.affix for r in rs)}
+
+
 class ShippedLevelFiles(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        kanjidic = gen.read_kanjidic(gen.KANJIDIC)
+        taught, cls.whole_words = gen.read_reference(gen.REFERENCE)
+        cls.overrides = gen.read_overrides(gen.OVERRIDES)
+        cls.kanjidic = kanjidic
+        cls.readings = {c: Readings(rs, kanjidic[c].readings) for c, rs in taught.items()}
+        words = {o.answer for o in cls.overrides.values() if o.is_word}
+        cls.word_kana = common_word_kana(gen.EDICT, words)
+        for word, kana in cls.whole_words.items():
+            cls.word_kana.setdefault(word, []).append(kana)
 
     def test_each_file(self):
         for level, count in EXPECTED.items():
@@ -52,9 +120,12 @@ class ShippedLevelFiles(unittest.TestCase):
                 self.assertEqual(repeated, [], "answers repeated within the file")
 
     def test_all_kanji_once(self):
-        prompts = [p for level in EXPECTED for p, _ in entries(read_level(level))]
+        prompts = [p for _, p, _ in all_entries()]
         self.assertEqual(len(prompts), 1026)
-        self.assertEqual(len(set(prompts)), 1026)
+        self.assertEqual(set(prompts), set(self.readings))
+        for level, prompt, _ in all_entries():
+            with self.subTest(prompt=prompt):
+                self.assertEqual(level, 5 if prompt == "阜" else self.kanjidic[prompt].grade)
 
     def test_placement(self):
         year4 = [p for p, _ in entries(read_level(4))]
@@ -64,7 +135,51 @@ class ShippedLevelFiles(unittest.TestCase):
         # The first entry is the first question a child sees.
         self.assertEqual(entries(read_level(1))[0], ("一", "イチ・ひとつ"))
 
+    def test_every_part_is_a_taught_reading(self):
+        for level, prompt, answer in all_entries():
+            with self.subTest(prompt=prompt, answer=answer):
+                override = self.overrides.get(prompt)
+                if override and override.is_word:
+                    self.check_word(level, prompt, answer, override.answer)
+                else:
+                    self.check_parts(prompt, answer)
+
+    def check_parts(self, prompt, answer):
+        """ショウ, ちいさい or セイ・いきる: an on reading, a kun word, or
+        both, or two on readings; never a bare prefix or suffix."""
+        known = self.readings[prompt]
+        parts = answer.split(SEP)
+        self.assertLessEqual(len(parts), 2)
+        self.assertFalse(len(parts) == 2 and is_hiragana(parts[0]), "the on reading comes first")
+        self.assertFalse(len(parts) == 2 and all(is_hiragana(p) for p in parts), "one kun word")
+        for part in parts:
+            if is_katakana(part):
+                self.assertIn(part, known.on, "not an on reading taught in primary school")
+            else:
+                self.assertTrue(is_hiragana(part), "a word in kana and katakana needs an override")
+                self.assertIn(part, known.kun, "not a kun reading taught in primary school")
+            self.assertNotIn(part, known.affixes, "a bare prefix or suffix")
+
+    def check_word(self, level, prompt, answer, word):
+        """びょうイン for 院: the word's kana, the kanji's own part in
+        katakana and one of its taught on readings; a word read as a whole
+        (大阪 おおさか) where the kanji has no reading of its own."""
+        self.assertIn(prompt, word)
+        self.assertIn(gen.to_hiragana(answer), self.word_kana.get(word, []),
+                      "not the reading of %s" % word)
+        own = re.findall("[ァ-ヺー]+", answer)
+        if self.readings[prompt].on or word not in self.whole_words:
+            self.assertEqual(len(own), 1, "one part in katakana, the kanji's own")
+            self.assertIn(own[0], self.readings[prompt].on)
+        else:
+            self.assertEqual(own, [])
+        for c in word:
+            if not is_hiragana(c):
+                self.assertIn(c, self.readings, "%s is a kanji taught in primary school" % c)
+
 
 if __name__ == "__main__":
-    DATA_DIR = sys.argv.pop(1)
+    SOURCE_DIR = sys.argv.pop(1)
+    sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
+    import make_level_files as gen
     unittest.main()

@@ -4,17 +4,26 @@
 usage: test_make_level_files.py SOURCE_DIR
 """
 
+import gzip
+import io
+import os
 import sys
+import tempfile
 import unittest
 
 gen = None
 
 
-def kanji(literal, on, kun, grade=1, strokes=1, freq=None):
-    return gen.Kanji(literal, grade, strokes, freq, gen.make_readings(on, kun))
+def kanji(literal, on, kun, taught="", grade=1, strokes=1, freq=None):
+    """A kanji with KANJIDIC's readings (on, kun) and the reference's
+    taught readings, written as in the reference file ("ショウ ちい.さい")."""
+    k = gen.Kanji(literal, grade, strokes, freq, gen.make_readings(on, kun))
+    k.taught = [gen.parse_taught(t) for t in taught.split()]
+    return k
 
 
-def dictionary():
+def readings():
+    """literal -> readings, for spelling words."""
     table = [
         ("学", ["ガク"], ["まな.ぶ"]),
         ("校", ["コウ"], []),
@@ -24,17 +33,26 @@ def dictionary():
         ("受", ["ジュ"], ["う.ける"]),
         ("付", ["フ"], ["つ.ける", "つ.く"]),
         ("人", ["ジン", "ニン"], ["ひと", "-り"]),
-        ("病", ["ビョウ"], ["や.む"]),
+        ("病", ["ビョウ"], ["や.む", "やまい"]),
         ("院", ["イン"], []),
         ("一", ["イチ", "イツ"], ["ひと-", "ひと.つ"]),
+        ("光", ["コウ"], ["ひか.る", "ひかり"]),
+        ("物", ["ブツ"], ["もの"]),
     ]
-    return {c: kanji(c, on, kun) for c, on, kun in table}
+    return {c: gen.make_readings(on, kun) for c, on, kun in table}
 
 
-def used(word, kana, kanji_table):
+def used(word, kana, table):
     """Each alignment as text: 学=がく/ガク."""
     return sorted(" ".join("%s=%s" % (word[i], form) for i, _, form in a)
-                  for a in gen.readings_in_word(word, kana, kanji_table))
+                  for a in gen.readings_in_word(word, kana, table))
+
+
+def write(folder, name, text, encoding="utf-8"):
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding=encoding) as f:
+        f.write(text)
+    return path
 
 
 class ReadingsInWord(unittest.TestCase):
@@ -52,13 +70,13 @@ class ReadingsInWord(unittest.TestCase):
             ("今日", "きょう", []),                                    # unknown kanji
             ("学生", "がくせい", ["学=がく 生=せい"]),
         ]
-        table = dictionary()
+        table = readings()
         for word, kana, expected in cases:
             with self.subTest(word=word, kana=kana):
                 self.assertEqual(used(word, kana, table), expected)
 
     def test_okurigana_picks_the_reading(self):
-        table = dictionary()
+        table = readings()
         found = {r.whole for a in gen.readings_in_word("生きる", "いきる", table) for _, r, _ in a}
         self.assertEqual(found, {"いきる"})
         # 見つける drops the okurigana of 見る: any reading of the stem fits.
@@ -68,61 +86,173 @@ class ReadingsInWord(unittest.TestCase):
 
 class Votes(unittest.TestCase):
 
-    def test_votes_are_shared_and_counted(self):
-        table = dictionary()
+    def test_votes(self):
+        table = readings()
         words = [("生きる", "いきる"), ("生き物", "いきもの"), ("学生", "がくせい"),
-                 ("生", "なま"), ("一生", "いっしょう"), ("今日", "きょう")]
-        table["物"] = kanji("物", ["ブツ"], ["もの"])
-        votes = gen.count_readings(words, table, {"生"})["生"]
-        self.assertEqual(votes[("kun", "い", "きる")], 2.0)
-        self.assertEqual(votes[("on", "せい", "")], 1.0)
-        self.assertEqual(votes[("on", "しょう", "")], 1.0)
-        self.assertEqual(votes[("kun", "なま", "")], 1.0)
-        self.assertNotIn(("kun", "い", "かす"), votes)
-
-
-class Candidates(unittest.TestCase):
-
-    def votes(self, k, counts):
-        return {r.key: counts.get(r.stem + r.okurigana, 0.0) for r in k.readings}
-
-    def test_answers(self):
+                 ("生", "なま"), ("一生", "いっしょう"), ("今日", "きょう"),
+                 ("一つ", "ひとつ"), ("光", "ひかり"), ("光る", "ひかる")]
+        votes = gen.count_readings(words, table, {"生", "一", "光"})
         cases = [
-            # on, kun, votes by reading, expected candidates
-            (["セイ", "ショウ"], ["い.きる", "う.まれる"],
-             {"せい": 90, "しょう": 13, "いきる": 12, "うまれる": 2},
-             ["セイ・いきる", "セイ・うまれる", "ショウ・いきる"]),
-            # the first listed reading stays unless another is far more used
-            (["ボク", "モク"], ["き"], {"ぼく": 2, "もく": 13, "き": 20},
-             ["モク・き", "ボク・き"]),
-            (["ダイ", "タイ"], ["おお.きい"], {"だい": 68, "たい": 71, "おおきい": 3},
-             ["ダイ・おおきい", "タイ・おおきい"]),
-            # a prefix-only reading is shown by its whole word
-            (["イチ"], ["ひと-", "ひと.つ"], {"いち": 155, "ひと": 29, "ひとつ": 2},
-             ["イチ・ひとつ"]),
-            # rare readings are left out
-            (["コウ"], ["くら"], {"こう": 32}, ["コウ"]),
-            (["ト"], ["はたけ"], {"はたけ": 3}, ["はたけ"]),
-            # too long for the choice box: the kun word alone
-            (["コウ"], ["かんが.える"], {"こう": 11, "かんがえる": 3}, ["かんがえる"]),
-            # no kun reading: the second on reading joins the first
-            (["チョウ", "テイ"], [], {"ちょう": 5, "てい": 3}, ["チョウ", "チョウ・テイ"]),
-            # nothing common at all
-            (["シ"], ["いばら"], {}, []),
+            # kanji, reading, votes
+            ("生", ("kun", "い", "きる"), 2.0),
+            ("生", ("on", "せい", ""), 1.0),
+            ("生", ("on", "しょう", ""), 1.0),
+            ("生", ("kun", "なま", ""), 1.0),
+            ("生", ("kun", "い", "かす"), 0.0),
+            # 一つ writes out the okurigana of ひと.つ: the prefix ひと gets nothing
+            ("一", ("kun", "ひと", "つ"), 1.0),
+            ("一", ("kun", "ひと", ""), 0.0),
+            # 光 spells ひかり whole, not ひか.る without its okurigana
+            ("光", ("kun", "ひかり", ""), 1.0),
+            ("光", ("kun", "ひか", "る"), 1.0),
         ]
-        for on, kun, counts, expected in cases:
-            with self.subTest(on=on, kun=kun):
-                k = kanji("字", on, kun)
-                self.assertEqual(gen.candidates(k, self.votes(k, counts)), expected)
+        for literal, key, expected in cases:
+            with self.subTest(kanji=literal, reading=key):
+                self.assertEqual(votes[literal].get(key, 0.0), expected)
 
-    def test_numbers_take_their_counting_form(self):
-        k = kanji("三", ["サン"], ["み", "み.つ", "みっ.つ"])
-        self.assertEqual(gen.candidates(k, self.votes(k, {"さん": 47, "み": 3, "みっつ": 1})),
-                         ["サン・みっつ"])
-        # Outside the numbers つ is an ordinary okurigana: 建 is たてる.
-        k = kanji("建", ["ケン"], ["た.てる", "た.つ"])
-        self.assertEqual(gen.candidates(k, self.votes(k, {"けん": 17, "たてる": 4, "たつ": 1})),
-                         ["ケン・たてる"])
+
+class Sources(unittest.TestCase):
+
+    def test_common_words(self):
+        edict = "\n".join([
+            "学校 [がっこう] /(n) school/(P)/",
+            "学会 [がっかい] /(n) academic society/",                         # not common
+            "千切る [ちぎる] /(v5r,vt) (1) (uk) to tear to pieces/(P)/",       # compound in kana
+            "易しい [やさしい] /(adj-i) (uk) easy/(P)/",                        # the reading's own word
+            "千代 [ちよ] /(n) (arch) thousand years/(P)/",                     # archaic
+            "千葉 [ちば] /(n) Chiba (city, prefecture)/(P)/",                  # a place
+            "月曜日 [げつようび] /(n) Monday/(P)/",                            # a name, not a place
+            "ノート /(n) notebook/(P)/",                                        # no kanji
+            "",
+        ])
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "edict", edict, encoding="euc_jp")
+            words = gen.read_common_words(path)
+        self.assertEqual(words, [("学校", "がっこう"), ("易しい", "やさしい"),
+                                 ("月曜日", "げつようび")])
+
+    def test_reference(self):
+        text = "\n".join([
+            "# a comment",
+            "小 ショウ ちい.さい こ お",
+            "雨 ウ あめ あま*",
+            "阪",
+            "",
+            "大阪 おおさか",
+        ])
+        with tempfile.TemporaryDirectory() as folder:
+            taught, words = gen.read_reference(write(folder, "ref.txt", text))
+        self.assertEqual({c: [(r.kind, r.stem, r.okurigana, r.special) for r in rs]
+                          for c, rs in taught.items()}, {
+            "小": [("on", "しょう", "", False), ("kun", "ちい", "さい", False),
+                  ("kun", "こ", "", False), ("kun", "お", "", False)],
+            "雨": [("on", "う", "", False), ("kun", "あめ", "", False), ("kun", "あま", "", True)],
+            "阪": [],
+        })
+        self.assertEqual(words, {"大阪": "おおさか"})
+
+    def test_overrides(self):
+        good = "# reviewed\n入 ニュウ・はいる  # the verb children read\n院 病院  # shared\n"
+        with tempfile.TemporaryDirectory() as folder:
+            found = gen.read_overrides(write(folder, "good.txt", good))
+            self.assertEqual({c: (o.answer, o.reason, o.is_word) for c, o in found.items()},
+                             {"入": ("ニュウ・はいる", "the verb children read", False),
+                              "院": ("病院", "shared", True)})
+            bad = [
+                ("no reason", "入 ニュウ・はいる\n"),
+                ("empty reason", "入 ニュウ・はいる  #\n"),
+                ("a word for the prompt", "入る はいる  # why\n"),
+                ("two answers", "入 ニュウ はいる  # why\n"),
+                ("twice", "入 ニュウ  # a\n入 はいる  # b\n"),
+            ]
+            for name, text in bad:
+                with self.subTest(name):
+                    with self.assertRaises(SystemExit):
+                        gen.read_overrides(write(folder, "bad.txt", text))
+
+
+class Choosing(unittest.TestCase):
+
+    def test_usable(self):
+        cases = [
+            # KANJIDIC on, kun; taught; usable readings; notes
+            (["ショウ"], ["ちい.さい", "こ-", "お-"], "ショウ ちい.さい こ お",
+             ["ショウ", "ちいさい"], ["こ is a bare prefix", "お is a bare prefix"]),
+            (["ウ"], ["あめ", "あま-"], "ウ あめ あま*", ["ウ", "あめ"], ["あま is a bare prefix"]),
+            (["チュウ", "ジュウ"], ["なか"], "チュウ ジュウ* なか",
+             ["チュウ", "なか"], ["ジュウ is of narrow use"]),
+            (["フ"], [], "フ*", ["フ"], []),   # a reading of narrow use, but the only one
+        ]
+        for on, kun, taught, expected, notes in cases:
+            with self.subTest(taught=taught):
+                found, why = gen.usable(kanji("字", on, kun, taught))
+                self.assertEqual([r.shown() for r in found], expected)
+                self.assertEqual(why, notes)
+
+    def test_kun_families(self):
+        cases = [
+            ("うえ かみ あ.げる あ.がる のぼ.る", [["うえ"], ["かみ"], ["あげる", "あがる"], ["のぼる"]]),
+            ("み み.つ みっ.つ", [["み", "みつ", "みっつ"]]),
+            ("まつ.る まつ.り", [["まつる", "まつり"]]),                 # verb and its noun
+            ("まつり まつ.る", [["まつり", "まつる"]]),
+            ("そく がわ", [["そく"], ["がわ"]]),
+        ]
+        for taught, expected in cases:
+            with self.subTest(taught=taught):
+                families = gen.kun_families([gen.parse_taught(t) for t in taught.split()])
+                self.assertEqual([[t.shown() for t in m] for m in families], expected)
+
+    def candidates(self, on, kun, taught, votes):
+        # 三 for the numbers' counting form; the others are plain kanji.
+        k = kanji("三" if "みっ.つ" in taught else "字", on, kun, taught)
+        counts = {t.key: votes.get(t.shown(), 0.0) for t in k.taught}
+        return gen.candidates(gen.choose(k, counts))
+
+    def test_candidates(self):
+        cases = [
+            # KANJIDIC on, kun; taught; votes; expected candidates
+            ("main on reading and kun word",
+             ["セイ", "ショウ"], ["い.きる", "う.まれる"], "セイ ショウ い.きる う.まれる",
+             {"セイ": 90, "ショウ": 13, "いきる": 12, "うまれる": 2},
+             ["セイ・いきる", "セイ・うまれる", "ショウ・いきる", "いきる", "うまれる", "セイ",
+              "ショウ"]),
+            ("the table's first on reading stays unless another is far more used",
+             ["ボク", "モク"], ["き"], "ボク モク き", {"ボク": 2, "モク": 11, "き": 12},
+             ["モク・き", "ボク・き", "き", "モク", "ボク"]),
+            ("the table's first kun word stays against eight times its votes",
+             ["ジョウ"], ["うえ", "あ.げる"], "ジョウ うえ あ.げる", {"うえ": 10, "あげる": 49},
+             ["ジョウ・うえ", "ジョウ・あげる", "うえ", "あげる", "ジョウ"]),
+            ("a bare prefix is never shown",
+             ["ショウ"], ["ちい.さい", "こ-"], "ショウ ちい.さい こ",
+             {"ショウ": 26, "ちいさい": 2, "こ": 33}, ["ちいさい", "ショウ"]),
+            ("every pair that fits comes before one side alone",
+             ["ショウ"], ["すく.ない", "すこ.し"], "ショウ すく.ない すこ.し",
+             {"ショウ": 18, "すくない": 4, "すこし": 4},
+             ["ショウ・すこし", "すくない", "すこし", "ショウ"]),
+            ("another form of the word where the first is too long",
+             ["リュウ"], ["なが.れる", "なが.す"], "リュウ なが.れる なが.す",
+             {"リュウ": 37, "ながれる": 3, "ながす": 1}, ["リュウ・ながす", "ながれる", "リュウ"]),
+            ("too long: the kun word says more",
+             ["コウ"], ["かんが.える"], "コウ かんが.える", {"コウ": 10, "かんがえる": 5},
+             ["かんがえる", "コウ"]),
+            ("the number's counting form",
+             ["サン"], ["み", "み.つ", "みっ.つ"], "サン み み.つ みっ.つ",
+             {"サン": 40, "み": 2, "みっつ": 1}, ["サン・みっつ", "みっつ", "サン"]),
+            ("a compound's short form goes last",
+             [], ["は", "はね"], "は はね", {"は": 4, "はね": 1}, ["はね", "は"]),
+            ("no kun word: the two on readings next",
+             ["コウ", "ク"], [], "コウ ク", {"コウ": 35, "ク": 2}, ["コウ", "コウ・ク", "ク"]),
+            ("a kun word no common word uses only tells kanji apart",
+             ["キュウ"], ["みや"], "キュウ みや", {"キュウ": 3},
+             ["キュウ", "キュウ・みや", "みや"]),
+            ("a kun word without common words where the kanji has nothing else",
+             [], ["かわ"], "かわ", {}, ["かわ"]),
+            ("only the taught readings",
+             ["ガン", "ゲン"], ["まなこ", "め"], "ガン", {"ガン": 7}, ["ガン"]),
+        ]
+        for name, on, kun, taught, votes, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.candidates(on, kun, taught, votes), expected)
 
 
 class Settle(unittest.TestCase):
@@ -131,8 +261,8 @@ class Settle(unittest.TestCase):
         cases = [
             ("no clash", [("一", ["イチ"]), ("二", ["ニ"])], {"一": "イチ", "二": "ニ"}, []),
             ("the kanji without other choices keeps the answer",
-             [("丁", ["チョウ", "チョウ・テイ"]), ("帳", ["チョウ"])],
-             {"丁": "チョウ・テイ", "帳": "チョウ"}, []),
+             [("工", ["コウ", "コウ・ク"]), ("公", ["コウ"])],
+             {"工": "コウ・ク", "公": "コウ"}, []),
             ("a move that clashes again moves on",
              [("甲", ["ア", "イ", "ウ"]), ("乙", ["ア"]), ("丙", ["イ"])],
              {"甲": "ウ", "乙": "ア", "丙": "イ"}, []),
@@ -150,18 +280,88 @@ class Settle(unittest.TestCase):
 class WordAnswer(unittest.TestCase):
 
     def test_word_answer(self):
-        table = dictionary()
-        common = {"病院": ["びょういん"], "学校": ["がっこう"], "学生": ["がくせい"]}
+        table = readings()
+        taught = dict(table)
+        taught["病"] = gen.make_readings(["ビョウ"], ["やまい"])   # や.む is not taught
+        common = {"病院": ["びょういん"], "学校": ["がっこう"], "学生": ["がくせい"],
+                  "病む": ["やむ"], "生物": ["せいぶつ"]}
         cases = [
             ("院", "病院", "びょうイン"),
             ("学", "学生", "ガクせい"),
             ("学", "学校", None),     # 学 is がっ there, not its reading
             ("院", "学生", None),     # the kanji is not in the word
             ("院", "院長", None),     # not a common word
+            ("病", "病む", None),     # a reading not taught, and not an on reading
         ]
         for literal, word, expected in cases:
             with self.subTest(word=word):
-                self.assertEqual(gen.word_answer(literal, word, table, common), expected)
+                self.assertEqual(gen.word_answer(literal, word, taught, common), expected)
+
+    def test_whole_word_answer(self):
+        cases = [
+            ("阜", "岐阜", "ぎふ", "フ*", "ぎフ"),
+            ("阪", "大阪", "おおさか", "", "おおさか"),     # no reading of its own
+            ("奈", "奈良", "なら", "ナ", "ナら"),
+        ]
+        for literal, word, kana, taught, expected in cases:
+            with self.subTest(word=word):
+                readings_ = [gen.parse_taught(t) for t in taught.split()]
+                self.assertEqual(gen.whole_word_answer(literal, word, kana, readings_), expected)
+
+
+def kanjidic_xml(characters):
+    """A KANJIDIC2 file with the given (literal, grade, strokes, on, kun)."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>', "<kanjidic2>"]
+    for literal, grade, strokes, on, kun in characters:
+        out.append("<character><literal>%s</literal><misc><grade>%d</grade>"
+                   "<stroke_count>%d</stroke_count></misc><reading_meaning><rmgroup>"
+                   % (literal, grade, strokes))
+        out += ['<reading r_type="ja_on">%s</reading>' % r for r in on]
+        out += ['<reading r_type="ja_kun">%s</reading>' % r for r in kun]
+        out.append("</rmgroup></reading_meaning></character>")
+    out.append("</kanjidic2>")
+    return "\n".join(out).encode("utf-8")
+
+
+class Build(unittest.TestCase):
+    """The whole run on a tiny year 1 of three kanji, two of which share
+    their only reading."""
+
+    def run_build(self, overrides):
+        with tempfile.TemporaryDirectory() as folder:
+            kanjidic = os.path.join(folder, "kanjidic2.xml.gz")
+            with gzip.open(kanjidic, "wb") as f:
+                f.write(kanjidic_xml([("員", 1, 10, ["イン"], []),
+                                      ("院", 1, 10, ["イン"], []),
+                                      ("病", 1, 10, ["ビョウ", "ヘイ"], ["や.む", "やまい"])]))
+            edict = write(folder, "edict", "病院 [びょういん] /(n) hospital/(P)/\n"
+                                           "病気 [びょうき] /(n) illness/(P)/\n", "euc_jp")
+            reference = write(folder, "ref.txt", "員 イン\n院 イン\n病 ビョウ やまい\n")
+            return gen.build(kanjidic, edict, reference, write(folder, "o.txt", overrides))
+
+    def test_a_clash_needs_a_word(self):
+        _, problems = self.run_build("")
+        self.assertEqual(problems, ["year 1: 員院 all read イン"])
+
+    def test_overrides_and_report(self):
+        levels, problems = self.run_build("院 病院  # イン, shared with 員\n"
+                                          "病 ビョウ・やまい  # checked by eye\n")
+        self.assertEqual(problems, [])
+        self.assertEqual([(e.kanji.literal, e.answer) for e in levels[1]],
+                         [("員", "イン"), ("病", "ビョウ・やまい"), ("院", "びょうイン")])
+        out = io.StringIO()
+        gen.report(levels, out)
+        self.assertEqual(out.getvalue().splitlines(), [
+            "== year 1: 3 entries",
+            "院 びょうイン  (first on・kun: イン)  override: イン, shared with 員",
+        ] + ["== year %d: 0 entries" % level for level in range(2, 7)])
+
+    def test_a_word_that_cannot_be_shown(self):
+        _, problems = self.run_build("院 病気  # not a word with 院\n員 病院  # 員 is not in it\n")
+        self.assertEqual(problems, [
+            "員: 病院 is not a common word that reads 員 by a taught on reading",
+            "院: 病気 is not a common word that reads 院 by a taught on reading",
+        ])
 
 
 class Encode(unittest.TestCase):
