@@ -292,4 +292,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(AnswerHandling)
-#include "answer_handling.moc"
+#include "tst_answering.moc"

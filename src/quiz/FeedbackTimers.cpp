@@ -1,6 +1,6 @@
-#include "quiz/Int16.h"
-#include "quiz/QuizRules.h"
-#include "quiz/QuizWindow.h"
+#include "Int16.h"
+#include "QuizRules.h"
+#include "QuizWindow.h"
 
 // Timer1 (500 ms) hides the mark at its 2nd tick after an answer and empties
 // the solved pair at its 5th. Both timers run freely, so the delays vary by

@@ -1,6 +1,6 @@
-#include "quiz/Int16.h"
-#include "quiz/QuizRules.h"
-#include "quiz/QuizWindow.h"
+#include "Int16.h"
+#include "QuizRules.h"
+#include "QuizWindow.h"
 
 namespace {
 

@@ -397,4 +397,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(BonusDraw)
-#include "bonus_draw.moc"
+#include "tst_bonusdraw.moc"

@@ -283,4 +283,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(FeedbackTimers)
-#include "feedback_timers.moc"
+#include "tst_feedbacktimers.moc"
