@@ -1,48 +1,96 @@
+#include "BonusDraw.h"
+
 #include "Int16.h"
-#include "QuizRules.h"
 #include "QuizWindow.h"
+#include "RandomSource.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int RiseStep = 114;       // twips per Timer2 tick
-constexpr double TopLimit = 361.0;  // the rise is over once the top is above this
-constexpr int HighestBonus = 20;
+constexpr int RiseStep = 114;      // twips per rise tick
+constexpr double TopLimit = 361.0; // the rise is over once the top is above this
+constexpr int PreviewStreak = 9;
+constexpr int LaunchStreak = 10;
 
-bool riseIsOver(const QuizWindow &window)
+void setChoicesEnabled(QuizWindow &window, bool enabled)
 {
-    return window.imageTop(Image::Image2) < TopLimit;
+    for (int k = 1; k <= 3; ++k)
+        window.setLabelEnabled(choiceLabel(k), enabled);
 }
 
 } // namespace
 
-// Timer2 (100 ms): the rocket rises 114 twips a tick; the 21st tick leaves it
-// at top 360, and the rise ends there with a beep.
-void QuizRules::Timer2_Timer()
+BonusDraw::BonusDraw(QuizWindow &window, RandomSource &random)
+    : m_window(window)
+    , m_random(random)
 {
-    m_window.setImageTop(Image::Image2, RocketStartTop - m_state.riseOffset);
-    m_state.riseOffset = saturatingAdd(m_state.riseOffset, RiseStep);
-    if (riseIsOver(m_window)) {
+}
+
+void BonusDraw::step(int bonusStreak)
+{
+    if (bonusStreak == 1)
+        reset();
+    else if (bonusStreak == PreviewStreak)
+        preview();
+    else if (bonusStreak == LaunchStreak)
+        launch();
+}
+
+void BonusDraw::reset()
+{
+    m_window.setLabelVisible(Label::BonusNumber, false);
+    m_rocketTop = RocketStartTop;
+    m_window.setImageTop(Image::Rocket, m_rocketTop);
+    m_window.setImageVisible(Image::Rocket, false);
+}
+
+void BonusDraw::preview()
+{
+    m_window.setImageVisible(Image::Rocket, true);
+    m_window.setLabelVisible(Label::BonusNumber, true);
+    m_window.setTimerEnabled(Timer::BonusSpin, true);
+}
+
+void BonusDraw::launch()
+{
+    setChoicesEnabled(m_window, false);
+    m_riseOffset = 0;
+    m_window.setTimerEnabled(Timer::RocketRise, true);
+    m_random.reseedFromClock();
+    m_number = std::int16_t(std::clamp(int(std::floor(m_random.draw() * 10)) + 1, 1, 10));
+    m_window.setLabelText(Label::BonusNumber, QString::number(m_number));
+}
+
+bool BonusDraw::riseIsOver() const
+{
+    return m_rocketTop < TopLimit;
+}
+
+// The rocket rises 114 twips a tick; the 21st tick leaves it at top 360,
+// and the rise ends there with a beep.
+void BonusDraw::onRiseTick()
+{
+    m_rocketTop = RocketStartTop - m_riseOffset;
+    m_window.setImageTop(Image::Rocket, m_rocketTop);
+    m_riseOffset = saturatingAdd(m_riseOffset, RiseStep);
+    if (riseIsOver()) {
         m_window.beep();
-        m_window.setTimerEnabled(Timer::Timer2, false);
-        m_window.setImageVisible(Image::Image2, false);
+        m_window.setTimerEnabled(Timer::RocketRise, false);
+        m_window.setImageVisible(Image::Rocket, false);
     }
 }
 
-// Timer3 (30 ms): the number runs 0..20; the first tick after the rise adds
-// the number on show to the score and gives the choices back.
-void QuizRules::Timer3_Timer()
+std::optional<int> BonusDraw::onSpinTick()
 {
-    QuizState &s = m_state;
-    s.bonusValue = saturatingAdd(s.bonusValue, 1);
-    if (s.bonusValue > HighestBonus)
-        s.bonusValue = 0;
-    m_window.setLabelText(Label::Label7, QString::number(s.bonusValue));
-    if (riseIsOver(m_window)) {
-        m_window.setTimerEnabled(Timer::Timer3, false);
-        s.score = saturatingAdd(s.score, s.bonusValue);
-        showScore();
-        s.bonusStreak = 0;
-        for (int k = 1; k <= 3; ++k)
-            m_window.setLabelEnabled(choiceLabel(k), true);
-    }
+    m_number = saturatingAdd(m_number, 1);
+    if (m_number > HighestBonus)
+        m_number = 0;
+    m_window.setLabelText(Label::BonusNumber, QString::number(m_number));
+    if (!riseIsOver())
+        return std::nullopt;
+    m_window.setTimerEnabled(Timer::BonusSpin, false);
+    setChoicesEnabled(m_window, true);
+    return m_number;
 }

@@ -1,13 +1,14 @@
 // The bonus draw: preview at the 9th right answer, launch at the 10th, the
-// rocket's rise on Timer2 and the settlement on the next Timer3 tick.
+// rocket's rise on the rise timer and the settlement on the next tick of the
+// spin timer.
 //
-// Quiz::playToLaunch gives the 9th answer at some time P and the 10th at
-// P + 7 ms. Timer3 then ticks at P + 30n, 23 ms after the launch and every
-// 30 ms; the rise ends at the 21st Timer2 tick (launch + 2100 ms) and the
-// bonus settles at launch + 2123 ms, after the number has stepped 71 times:
-// a start value v settles as (v + 71) mod 21, so a launch draw of 0.35 (v = 4)
-// gives 12.
-#include "QuizHarness.h"
+// QuizFixture::playToLaunch gives the 9th answer at some time P and the 10th
+// at P + 7 ms. The spin timer then ticks at P + 30n, 23 ms after the launch
+// and every 30 ms; the rise ends at the 21st rise tick (launch + 2100 ms) and
+// the bonus settles at launch + 2123 ms, after the number has stepped 71
+// times: a start value v settles as (v + 71) mod 21, so a launch draw of 0.35
+// (v = 4) gives 12.
+#include "QuizFixture.h"
 
 #include <QTest>
 
@@ -16,39 +17,52 @@ namespace {
 constexpr qint64 RiseEnd = 2100;
 constexpr qint64 Settlement = 2123;
 
+// What the bonus draw shows after an answer.
+struct DrawAfter
+{
+    int level = 0;
+    bool rising = false;   // the rocket is rising
+    bool spinning = false; // the number is running
+    bool rocketShown = false;
+    bool numberShown = false;
+    double rocketTop = 0; // twips
+};
+
 } // namespace
 
-class BonusDraw : public QObject
+Q_DECLARE_METATYPE(DrawAfter)
+
+class TestBonusDraw : public QObject
 {
     Q_OBJECT
 
 private slots:
     void previewCyclesTheNumber()
     {
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.play(QString(8, QLatin1Char('R'))));
-        QVERIFY(!quiz.window.enabled(Timer::Timer3));
-        QVERIFY(!quiz.window.shown(Image::Image2));
+        QVERIFY(!quiz.window.enabled(Timer::BonusSpin));
+        QVERIFY(!quiz.window.shown(Image::Rocket));
         QVERIFY(quiz.play(QStringLiteral("R")));
 
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
-        QVERIFY(!quiz.window.enabled(Timer::Timer2));
-        QVERIFY(quiz.window.shown(Image::Image2));
-        QCOMPARE(quiz.window.imageTop(Image::Image2), 2640.0);
-        QVERIFY(quiz.window.labelVisible.at(Label::Label7));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
+        QVERIFY(!quiz.window.enabled(Timer::RocketRise));
+        QVERIFY(quiz.window.shown(Image::Rocket));
+        QCOMPARE(quiz.window.top(Image::Rocket), 2640.0);
+        QVERIFY(quiz.window.shown(Label::BonusNumber));
         QVERIFY(quiz.window.choicesEnabled());
 
-        // From 0 at start-up, one step a Timer3 tick, 20 wrapping to 0.
+        // From 0 at start-up, one step a spin tick, 20 wrapping to 0.
         const qint64 preview = quiz.now();
         const QList<std::pair<int, QString>> ticks{{1, "1"}, {2, "2"}, {20, "20"}, {21, "0"}, {22, "1"}, {43, "1"}};
         for (const auto &[tick, shown] : ticks) {
             quiz.advanceTo(preview + 30 * tick - 1);
-            QVERIFY(quiz.window.text(Label::Label7) != shown);
+            QVERIFY(quiz.window.text(Label::BonusNumber) != shown);
             quiz.advanceTo(preview + 30 * tick);
-            QCOMPARE(quiz.window.text(Label::Label7), shown);
+            QCOMPARE(quiz.window.text(Label::BonusNumber), shown);
         }
         QVERIFY(quiz.window.choicesEnabled());
-        QCOMPARE(quiz.state().score, std::int16_t(0));
+        QCOMPARE(quiz.tally().score, std::int16_t(0));
     }
 
     void launchStartValue_data()
@@ -68,24 +82,24 @@ private slots:
         QFETCH(double, draw);
         QFETCH(QString, shown);
 
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.playToLaunch(draw));
 
-        QCOMPARE(quiz.window.text(Label::Label7), shown);
-        QCOMPARE(QString::number(quiz.state().bonusValue), shown);
-        QCOMPARE(quiz.state().riseOffset, std::int16_t(0));
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(10));
-        QVERIFY(quiz.window.enabled(Timer::Timer2));
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
+        QCOMPARE(quiz.window.text(Label::BonusNumber), shown);
+        QCOMPARE(QString::number(quiz.rules.bonusDraw().number()), shown);
+        QCOMPARE(quiz.rules.bonusDraw().riseOffset(), std::int16_t(0));
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(10));
+        QVERIFY(quiz.window.enabled(Timer::RocketRise));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
         for (int k = 1; k <= 3; ++k)
             QVERIFY(!quiz.window.labelEnabled.at(choiceLabel(k)));
-        QVERIFY(quiz.window.shown(Image::Image2));
-        QCOMPARE(quiz.window.imageTop(Image::Image2), 2640.0);
+        QVERIFY(quiz.window.shown(Image::Rocket));
+        QCOMPARE(quiz.window.top(Image::Rocket), 2640.0);
     }
 
     void riseAndSettlement()
     {
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.playToLaunch(0.35));
         const qint64 launch = quiz.now();
         const int beeps = quiz.window.beeps;
@@ -93,12 +107,12 @@ private slots:
         QList<double> tops;
         for (int tick = 1; tick <= 21; ++tick) {
             quiz.advanceTo(launch + 100 * tick - 1);
-            QVERIFY(quiz.window.enabled(Timer::Timer2));
-            QVERIFY(quiz.window.shown(Image::Image2));
+            QVERIFY(quiz.window.enabled(Timer::RocketRise));
+            QVERIFY(quiz.window.shown(Image::Rocket));
             QVERIFY(!quiz.window.choicesEnabled());
             QCOMPARE(quiz.window.beeps, beeps);
             quiz.advanceTo(launch + 100 * tick);
-            tops << quiz.window.imageTop(Image::Image2);
+            tops << quiz.window.top(Image::Rocket);
         }
         QCOMPARE(tops.size(), 21);
         QCOMPARE(tops[0], 2640.0);
@@ -110,58 +124,60 @@ private slots:
 
         // The 21st tick ends the rise; the number is still running.
         QCOMPARE(quiz.window.beeps, beeps + 1);
-        QVERIFY(!quiz.window.enabled(Timer::Timer2));
-        QVERIFY(!quiz.window.shown(Image::Image2));
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
-        QCOMPARE(quiz.window.text(Label::Label7), QStringLiteral("11"));
+        QVERIFY(!quiz.window.enabled(Timer::RocketRise));
+        QVERIFY(!quiz.window.shown(Image::Rocket));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
+        QCOMPARE(quiz.window.text(Label::BonusNumber), QStringLiteral("11"));
 
         quiz.advanceTo(launch + Settlement - 1);
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
         QVERIFY(!quiz.window.choicesEnabled());
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(10));
-        QCOMPARE(quiz.window.text(Label::Label8), QStringLiteral("0"));
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(10));
+        QCOMPARE(quiz.window.text(Label::Score), QStringLiteral("0"));
 
         quiz.advanceTo(launch + Settlement);
-        QVERIFY(!quiz.window.enabled(Timer::Timer3));
-        QCOMPARE(quiz.window.text(Label::Label7), QStringLiteral("12"));
-        QCOMPARE(quiz.state().score, std::int16_t(12));
-        QCOMPARE(quiz.window.text(Label::Label8), QStringLiteral("12"));
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(0));
+        QVERIFY(!quiz.window.enabled(Timer::BonusSpin));
+        QCOMPARE(quiz.window.text(Label::BonusNumber), QStringLiteral("12"));
+        QCOMPARE(quiz.tally().score, std::int16_t(12));
+        QCOMPARE(quiz.window.text(Label::Score), QStringLiteral("12"));
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(0));
         QVERIFY(quiz.window.choicesEnabled());
 
         // After the draw the bonus stays on show and the rocket stays up, hidden.
         quiz.clock.advance(3000);
-        QCOMPARE(quiz.window.text(Label::Label7), QStringLiteral("12"));
-        QVERIFY(quiz.window.labelVisible.at(Label::Label7));
-        QCOMPARE(quiz.window.imageTop(Image::Image2), 360.0);
+        QCOMPARE(quiz.window.text(Label::BonusNumber), QStringLiteral("12"));
+        QVERIFY(quiz.window.shown(Label::BonusNumber));
+        QCOMPARE(quiz.window.top(Image::Rocket), 360.0);
         QCOMPARE(quiz.window.beeps, beeps + 1);
 
         // The next right answer puts the rocket back and hides the number.
         QVERIFY(quiz.play(QStringLiteral("R")));
-        QCOMPARE(quiz.window.imageTop(Image::Image2), 2640.0);
-        QVERIFY(!quiz.window.shown(Image::Image2));
-        QVERIFY(!quiz.window.labelVisible.at(Label::Label7));
+        QCOMPARE(quiz.window.top(Image::Rocket), 2640.0);
+        QVERIFY(!quiz.window.shown(Image::Rocket));
+        QVERIFY(!quiz.window.shown(Label::BonusNumber));
     }
 
     void bonusAfterAMissAndTheMissAfterIt()
     {
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.play(QStringLiteral("W")));
-        QCOMPARE(quiz.window.text(Label::Label8), QStringLiteral("-5"));
+        QCOMPARE(quiz.window.text(Label::Score), QStringLiteral("-5"));
         QVERIFY(quiz.playToLaunch(0.35));
         QVERIFY(quiz.settleDraw());
-        QCOMPARE(quiz.window.text(Label::Label7), QStringLiteral("12"));
-        QCOMPARE(quiz.window.text(Label::Label8), QStringLiteral("7"));
+        QCOMPARE(quiz.window.text(Label::BonusNumber), QStringLiteral("12"));
+        QCOMPARE(quiz.window.text(Label::Score), QStringLiteral("7"));
         QVERIFY(quiz.play(QStringLiteral("W")));
-        QCOMPARE(quiz.window.text(Label::Label8), QStringLiteral("2"));
+        QCOMPARE(quiz.window.text(Label::Score), QStringLiteral("2"));
     }
 
-    // The number settled is whatever the last step shows; timer jitter can
-    // make it any value, so some rows set the number the rise ended on.
+    // The number settled is whatever the last step shows. A rise timer that
+    // runs late lets the spin timer step the number more often, so it can
+    // settle on any value: some rows give the spin timer the extra ticks
+    // during the rise that leave the number they name at its end.
     void settlement_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("presetScore"); // 0: the score the answers leave
+        QTest::addColumn<int>("startScore"); // the score the quiz begins with
         QTest::addColumn<int>("numberAtRiseEnd"); // -1: as it ran
         QTest::addColumn<QString>("bonus");
         QTest::addColumn<QString>("score");
@@ -177,29 +193,33 @@ private slots:
     void settlement()
     {
         QFETCH(QString, before);
-        QFETCH(int, presetScore);
+        QFETCH(int, startScore);
         QFETCH(int, numberAtRiseEnd);
         QFETCH(QString, bonus);
         QFETCH(QString, score);
 
-        Quiz quiz;
+        QuizFixture quiz({.carryover = {.score = std::int16_t(startScore)}});
         QVERIFY(quiz.play(before));
-        if (presetScore != 0)
-            quiz.state().score = std::int16_t(presetScore);
         QVERIFY(quiz.playToLaunch(0.35));
         const qint64 launch = quiz.now();
+        quiz.advanceTo(launch + RiseEnd - 1);
+        if (numberAtRiseEnd >= 0) {
+            while (quiz.rules.bonusDraw().number() != numberAtRiseEnd)
+                quiz.rules.onBonusSpinTick();
+        }
         quiz.advanceTo(launch + RiseEnd);
-        QVERIFY(!quiz.window.enabled(Timer::Timer2));
+        QVERIFY(!quiz.window.enabled(Timer::RocketRise));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
         if (numberAtRiseEnd >= 0)
-            quiz.state().bonusValue = std::int16_t(numberAtRiseEnd);
+            QCOMPARE(int(quiz.rules.bonusDraw().number()), numberAtRiseEnd);
         quiz.advanceTo(launch + Settlement);
 
-        QCOMPARE(quiz.window.text(Label::Label7), bonus);
-        QCOMPARE(QString::number(quiz.state().score), score);
-        QCOMPARE(quiz.window.text(Label::Label8), score);
-        QVERIFY(!quiz.window.enabled(Timer::Timer3));
+        QCOMPARE(quiz.window.text(Label::BonusNumber), bonus);
+        QCOMPARE(QString::number(quiz.tally().score), score);
+        QCOMPARE(quiz.window.text(Label::Score), score);
+        QVERIFY(!quiz.window.enabled(Timer::BonusSpin));
         QVERIFY(quiz.window.choicesEnabled());
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(0));
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(0));
     }
 
     // The menus stay usable during a draw, and a level start leaves the
@@ -219,74 +239,74 @@ private slots:
         QFETCH(qint64, pickAt);
         QFETCH(int, level);
 
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.playToLaunch(0.35));
         const qint64 launch = quiz.now();
         const int beeps = quiz.window.beeps;
         quiz.advanceTo(launch + pickAt);
-        const bool rising = quiz.window.enabled(Timer::Timer2);
+        const bool rising = quiz.window.enabled(Timer::RocketRise);
         quiz.rules.startLevel(level);
-        QCOMPARE(quiz.window.enabled(Timer::Timer2), rising);
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
+        QCOMPARE(quiz.window.enabled(Timer::RocketRise), rising);
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
         QVERIFY(!quiz.window.choicesEnabled());
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(0));
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(0));
 
         if (rising) {
             const int nextTick = int(pickAt / 100) + 1;
             quiz.advanceTo(launch + 100 * nextTick);
-            QCOMPARE(quiz.window.imageTop(Image::Image2), 2640.0 - 114 * (nextTick - 1));
+            QCOMPARE(quiz.window.top(Image::Rocket), 2640.0 - 114 * (nextTick - 1));
         }
         quiz.advanceTo(launch + RiseEnd);
-        QCOMPARE(quiz.window.imageTop(Image::Image2), 360.0);
-        QVERIFY(!quiz.window.enabled(Timer::Timer2));
+        QCOMPARE(quiz.window.top(Image::Rocket), 360.0);
+        QVERIFY(!quiz.window.enabled(Timer::RocketRise));
         QCOMPARE(quiz.window.beeps, beeps + 1);
 
         quiz.advanceTo(launch + Settlement);
-        QCOMPARE(quiz.window.text(Label::Label7), QStringLiteral("12"));
-        QCOMPARE(quiz.window.text(Label::Label8), QStringLiteral("12"));
-        QVERIFY(!quiz.window.enabled(Timer::Timer3));
+        QCOMPARE(quiz.window.text(Label::BonusNumber), QStringLiteral("12"));
+        QCOMPARE(quiz.window.text(Label::Score), QStringLiteral("12"));
+        QVERIFY(!quiz.window.enabled(Timer::BonusSpin));
         QVERIFY(quiz.window.choicesEnabled());
-        QCOMPARE(int(quiz.state().level), level);
+        QCOMPARE(int(quiz.levels().level()), level);
     }
 
     void levelStartBetweenTheNinthAndTenth()
     {
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.play(QString(9, QLatin1Char('R'))));
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
-        quiz.rules.two_Click();
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(0));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
+        quiz.rules.startLevel(2);
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(0));
 
         // The number keeps cycling above the rocket at its start.
-        const QString number = quiz.window.text(Label::Label7);
+        const QString number = quiz.window.text(Label::BonusNumber);
         quiz.clock.advance(300);
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
-        QVERIFY(quiz.window.text(Label::Label7) != number);
-        QVERIFY(quiz.window.labelVisible.at(Label::Label7));
-        QVERIFY(quiz.window.shown(Image::Image2));
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
+        QVERIFY(quiz.window.text(Label::BonusNumber) != number);
+        QVERIFY(quiz.window.shown(Label::BonusNumber));
+        QVERIFY(quiz.window.shown(Image::Rocket));
 
         // The next right answer is the 1st of the new count: it hides both,
         // and the number goes on unseen.
         QVERIFY(quiz.play(QStringLiteral("R")));
-        QVERIFY(!quiz.window.labelVisible.at(Label::Label7));
-        QVERIFY(!quiz.window.shown(Image::Image2));
-        QVERIFY(!quiz.window.enabled(Timer::Timer2));
-        const std::int16_t value = quiz.state().bonusValue;
+        QVERIFY(!quiz.window.shown(Label::BonusNumber));
+        QVERIFY(!quiz.window.shown(Image::Rocket));
+        QVERIFY(!quiz.window.enabled(Timer::RocketRise));
+        const std::int16_t value = quiz.rules.bonusDraw().number();
         quiz.clock.advance(300);
-        QVERIFY(quiz.window.enabled(Timer::Timer3));
-        QVERIFY(quiz.state().bonusValue != value);
+        QVERIFY(quiz.window.enabled(Timer::BonusSpin));
+        QVERIFY(quiz.rules.bonusDraw().number() != value);
 
         // Ten right answers after the level start make the next draw, and its
         // settlement ends the cycling.
         QVERIFY(quiz.play(QString(8, QLatin1Char('R'))));
-        QVERIFY(quiz.window.shown(Image::Image2));
+        QVERIFY(quiz.window.shown(Image::Rocket));
         QVERIFY(quiz.window.choicesEnabled());
         QVERIFY(quiz.clickRight());
         QVERIFY(!quiz.window.choicesEnabled());
         QVERIFY(quiz.settleDraw());
-        QVERIFY(!quiz.window.enabled(Timer::Timer3));
-        QCOMPARE(quiz.window.text(Label::Label8), quiz.window.text(Label::Label7));
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(0));
+        QVERIFY(!quiz.window.enabled(Timer::BonusSpin));
+        QCOMPARE(quiz.window.text(Label::Score), quiz.window.text(Label::BonusNumber));
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(0));
     }
 
     void clicksDuringADrawCountNothing_data()
@@ -302,16 +322,16 @@ private slots:
     {
         QFETCH(qint64, clickAt);
 
-        Quiz quiz;
+        QuizFixture quiz;
         QVERIFY(quiz.playToLaunch(0.35));
         const qint64 launch = quiz.now();
         quiz.advanceTo(launch + clickAt);
-        const QuizState before = quiz.state();
+        const Tally before = quiz.tally();
 
         for (int k = 1; k <= 3; ++k)
             QVERIFY(!quiz.click(k));
 
-        const QuizState &s = quiz.state();
+        const Tally &s = quiz.tally();
         QCOMPARE(s.rightCount, before.rightCount);
         QCOMPARE(s.wrongCount, before.wrongCount);
         QCOMPARE(s.levelRight, before.levelRight);
@@ -324,7 +344,7 @@ private slots:
         QVERIFY(!quiz.window.choicesEnabled());
         quiz.advanceTo(launch + Settlement);
         QVERIFY(quiz.clickWrong());
-        QCOMPARE(quiz.state().wrongCount, std::int16_t(before.wrongCount + 1));
+        QCOMPARE(quiz.tally().wrongCount, std::int16_t(before.wrongCount + 1));
     }
 
     // When the 61st counted right answer starts a level, that level start
@@ -332,69 +352,64 @@ private slots:
     // starts and the draw goes on as usual.
     void sixtyFirstRightAnswerAndTheBonusCount_data()
     {
-        QTest::addColumn<int>("startLevel"); // from the menu after start-up; 0: none
-        QTest::addColumn<bool>("drawFirst");
+        QTest::addColumn<int>("pickLevel"); // from the menu after start-up; 0: none
+        QTest::addColumn<bool>("drawFirst"); // ten right answers and their draw before
         QTest::addColumn<int>("rights"); // the last of them is the 61st
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("rising");
-        QTest::addColumn<bool>("cycling");
-        QTest::addColumn<bool>("rocketShown");
-        QTest::addColumn<bool>("numberShown");
-        QTest::addColumn<double>("rocketTop");
+        QTest::addColumn<DrawAfter>("after");
 
-        QTest::addRow("the 10th: no draw") << 0 << false << 10 << 2 << false << true << true << true << 2640.0;
-        QTest::addRow("the 9th: no preview") << 0 << false << 9 << 2 << false << false << false << false << 2640.0;
-        QTest::addRow("the 1st after a draw: no reset") << 0 << true << 1 << 2 << false << false << false << true
-                                                        << 360.0;
-        QTest::addRow("the 10th at level 6: the draw goes on") << 6 << false << 10 << 6 << true << true << true << true
-                                                               << 2640.0;
+        QTest::addRow("the 10th: no draw")
+            << 0 << false << 10
+            << DrawAfter{.level = 2, .spinning = true, .rocketShown = true, .numberShown = true, .rocketTop = 2640};
+        QTest::addRow("the 9th: no preview") << 0 << false << 9 << DrawAfter{.level = 2, .rocketTop = 2640};
+        QTest::addRow("the 1st after a draw: no reset")
+            << 0 << true << 1 << DrawAfter{.level = 2, .numberShown = true, .rocketTop = 360};
+        QTest::addRow("the 10th at level 6: the draw goes on")
+            << 6 << false << 10
+            << DrawAfter{.level = 6, .rising = true, .spinning = true, .rocketShown = true, .numberShown = true,
+                         .rocketTop = 2640};
     }
 
     void sixtyFirstRightAnswerAndTheBonusCount()
     {
-        QFETCH(int, startLevel);
+        QFETCH(int, pickLevel);
         QFETCH(bool, drawFirst);
         QFETCH(int, rights);
-        QFETCH(int, level);
-        QFETCH(bool, rising);
-        QFETCH(bool, cycling);
-        QFETCH(bool, rocketShown);
-        QFETCH(bool, numberShown);
-        QFETCH(double, rocketTop);
+        QFETCH(DrawAfter, after);
 
-        Quiz quiz;
-        if (startLevel > 0)
-            quiz.rules.startLevel(startLevel);
+        const int countBefore = 61 - rights - (drawFirst ? 10 : 0);
+        QuizFixture quiz({.carryover = {.levelRight = std::int16_t(countBefore)}, .pickLevel = pickLevel});
         if (drawFirst)
             QVERIFY(quiz.play(QString(10, QLatin1Char('R'))));
-        quiz.state().levelRight = std::int16_t(61 - rights);
         QVERIFY(quiz.play(QString(rights - 1, QLatin1Char('R'))));
+        QCOMPARE(quiz.tally().levelRight, std::int16_t(60));
         QVERIFY(quiz.clickRight());
 
-        QCOMPARE(int(quiz.state().level), level);
-        QCOMPARE(quiz.state().levelRight, std::int16_t(0));
-        QCOMPARE(quiz.window.enabled(Timer::Timer2), rising);
+        const bool rising = after.rising;
+        const bool cycling = after.spinning;
+        QCOMPARE(int(quiz.levels().level()), after.level);
+        QCOMPARE(quiz.tally().levelRight, std::int16_t(0));
+        QCOMPARE(quiz.window.enabled(Timer::RocketRise), rising);
         QCOMPARE(quiz.window.choicesEnabled(), !rising);
-        QCOMPARE(quiz.state().bonusStreak, std::int16_t(rising ? 10 : 0));
-        QCOMPARE(quiz.window.enabled(Timer::Timer3), cycling);
-        QCOMPARE(quiz.window.shown(Image::Image2), rocketShown);
-        QCOMPARE(quiz.window.labelVisible.at(Label::Label7), numberShown);
-        QCOMPARE(quiz.window.imageTop(Image::Image2), rocketTop);
+        QCOMPARE(quiz.tally().bonusStreak, std::int16_t(rising ? 10 : 0));
+        QCOMPARE(quiz.window.enabled(Timer::BonusSpin), cycling);
+        QCOMPARE(quiz.window.shown(Image::Rocket), after.rocketShown);
+        QCOMPARE(quiz.window.shown(Label::BonusNumber), after.numberShown);
+        QCOMPARE(quiz.window.top(Image::Rocket), after.rocketTop);
 
         if (cycling && !rising) {
             // The number left cycling from the preview runs on until the
             // next right answer hides it, and then runs on unseen.
-            const QString number = quiz.window.text(Label::Label7);
+            const QString number = quiz.window.text(Label::BonusNumber);
             quiz.clock.advance(100);
-            QVERIFY(quiz.window.text(Label::Label7) != number);
+            QVERIFY(quiz.window.text(Label::BonusNumber) != number);
             QVERIFY(quiz.clickRight());
-            QVERIFY(!quiz.window.labelVisible.at(Label::Label7));
-            QVERIFY(!quiz.window.shown(Image::Image2));
-            QVERIFY(quiz.window.enabled(Timer::Timer3));
+            QVERIFY(!quiz.window.shown(Label::BonusNumber));
+            QVERIFY(!quiz.window.shown(Image::Rocket));
+            QVERIFY(quiz.window.enabled(Timer::BonusSpin));
             QVERIFY(quiz.window.choicesEnabled());
         }
     }
 };
 
-QTEST_GUILESS_MAIN(BonusDraw)
+QTEST_GUILESS_MAIN(TestBonusDraw)
 #include "tst_bonusdraw.moc"
