@@ -204,8 +204,12 @@ private slots:
         const qint64 launch = quiz.now();
         quiz.advanceTo(launch + RiseEnd - 1);
         if (numberAtRiseEnd >= 0) {
-            while (quiz.rules.bonusDraw().number() != numberAtRiseEnd)
+            // One round of the number at the most.
+            for (int extra = 0; extra <= BonusDraw::HighestBonus; ++extra) {
+                if (quiz.rules.bonusDraw().number() == numberAtRiseEnd)
+                    break;
                 quiz.rules.onBonusSpinTick();
+            }
         }
         quiz.advanceTo(launch + RiseEnd);
         QVERIFY(!quiz.window.enabled(Timer::RocketRise));
