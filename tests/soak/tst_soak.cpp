@@ -1,9 +1,5 @@
-#include "FakeWindow.h"
 #include "Invariants.h"
-#include "LevelFolder.h"
-#include "ScriptedRandom.h"
-#include "SimClock.h"
-#include "quiz/QuizRules.h"
+#include "QuizFixture.h"
 
 #include <QTest>
 
@@ -23,7 +19,11 @@ private slots:
 
 void TestSoak::millionEvents()
 {
-    LevelFolder folder;
+    // Far more bonuses than a year of play would give: the good stretches
+    // take the score to its upper limit, the bad ones to its lower. Nothing
+    // is scripted: a fixed-seed generator draws throughout.
+    QuizFixture quiz({.carryover = {.score = 32700}, .startUp = false});
+    const LevelFolder &folder = quiz.folder;
     folder.writeNumbered(1, 201);
     folder.writeNumbered(2, 4);
     folder.writeEntries(3, {{"a", "same"}, {"", "x"}, {"b", "same"}, {"c", "C"}, {"", "y"}, {"d", "D"},
@@ -32,12 +32,9 @@ void TestSoak::millionEvents()
     folder.writeNumbered(5, 201);
     folder.writeNumbered(6, 7);
 
-    FakeWindow window;
-    ScriptedRandom random; // nothing scripted: a fixed-seed generator throughout
-    // Far more bonuses than a year of play would give: the good stretches
-    // take the score to its upper limit, the bad ones to its lower.
-    QuizRules rules(window, random, folder.dir(), {.score = 32700});
-    SimClock clock(rules, window);
+    const FakeWindow &window = quiz.window;
+    const ScriptedRandom &random = quiz.random;
+    QuizRules &rules = quiz.rules;
     std::mt19937 player(20261213);
     auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(player) < p; };
 
@@ -87,7 +84,7 @@ void TestSoak::millionEvents()
                     ++levelSixRoundsCompleted;
             }
         } else if (kind < 199) {
-            clock.advance(std::uniform_int_distribution<>(1, 300)(player));
+            quiz.clock.advance(std::uniform_int_distribution<>(1, 300)(player));
         } else {
             std::vector<int> shown;
             for (int level = 1; level <= 6; ++level) {
