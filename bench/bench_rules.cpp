@@ -2,6 +2,8 @@
 // nearly used-up bank, reading a full level file, and a right answer whose
 // question restarts the level.
 #include "quiz/ClockRandom.h"
+#include "quiz/LevelFiles.h"
+#include "quiz/QuestionPicker.h"
 #include "quiz/QuizRules.h"
 #include "quiz/QuizWindow.h"
 
@@ -17,35 +19,33 @@ class NullWindow final : public QuizWindow
 {
 public:
     void setLabelText(Label, const QString &) override {}
-    QString labelText(Label) const override { return {}; }
     void setLabelColor(Label, Rgb) override {}
     void setLabelVisible(Label, bool) override {}
     void setLabelEnabled(Label, bool) override {}
     void setImageVisible(Image, bool) override {}
-    void setImageTop(Image, double twips) override { m_top = twips; }
-    double imageTop(Image) const override { return m_top; }
+    void setImageTop(Image, double) override {}
     void setTimerEnabled(Timer, bool) override {}
     bool isLevelItemShown(int) const override { return true; }
     void setLevelItemShown(int, bool) override {}
     void beep() override {}
-
-private:
-    double m_top = 2640;
 };
 
-// A full level-1 file of 201 entries shaped like the real ones.
-class FullLevel
+// Six full level files of 201 entries shaped like the real ones.
+class FullLevels
 {
 public:
-    FullLevel()
+    FullLevels()
     {
         QString text;
         for (int i = 0; i < 201; ++i)
             text += QString(QChar(0x4e00 + i)) + QStringLiteral(",カンジ・よみかた%1\r\n").arg(i % 10);
-        QFile file(m_dir.filePath(QuizRules::levelFileName(1)));
-        file.open(QIODevice::WriteOnly);
         QStringEncoder encoder("CP932");
-        file.write(encoder.encode(text));
+        const QByteArray bytes = encoder.encode(text);
+        for (int level = LevelBank::LowestLevel; level <= LevelBank::HighestLevel; ++level) {
+            QFile file(m_dir.filePath(levelFileName(level)));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
     }
     QDir dir() const { return QDir(m_dir.path()); }
 
@@ -53,59 +53,59 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The rules over a full level-1 file, as a benchmark needs them.
-struct Quiz
+// The rules over full level files, as a benchmark needs them.
+struct BenchQuiz
 {
-    FullLevel level;
+    FullLevels levels;
     NullWindow window;
     ClockRandom random;
-    QuizRules rules{window, random, level.dir()};
+    QuizRules rules{window, random, levels.dir()};
 };
 
-void NextQuestionWorstCase(benchmark::State &state)
+void QuestionPickWorstCase(benchmark::State &state)
 {
-    Quiz quiz;
-    QuizRules &rules = quiz.rules;
-    rules.Form_Load();
-    QuestionBank &bank = rules.bank();
-    QuizState &s = rules.state();
-    // The worst the restart rule allows: four of 201 entries left, a new
-    // prompt and three new alternatives to find.
+    BenchQuiz quiz;
+    QuestionBank bank;
+    const int entryCount = loadLevelFile(quiz.levels.dir(), levelFileName(1), bank);
+    // The worst the restart rule allows: four of 201 entries left, so a new
+    // prompt and three new alternatives must be found.
     for (int i = 0; i < 197; ++i)
         bank.prompts[i].clear();
     for (auto _ : state) {
-        s.askedCount = 1;
-        s.qIndex = 0;
-        s.alt1 = s.alt2 = s.alt3 = 0;
-        rules.NextQuestion();
-        benchmark::DoNotOptimize(s.answerPos);
+        QuestionPicker picker(quiz.random); // asks entry 0, which is used
+        picker.pick(bank, entryCount);
+        benchmark::DoNotOptimize(picker.question().answerChoice);
     }
 }
-BENCHMARK(NextQuestionWorstCase);
+BENCHMARK(QuestionPickWorstCase);
 
 void LoadLevelFile201(benchmark::State &state)
 {
-    Quiz quiz;
-    QuizRules &rules = quiz.rules;
-    const QString name = QuizRules::levelFileName(1);
-    for (auto _ : state) {
-        rules.LoadLevelFile(name);
-        benchmark::DoNotOptimize(rules.state().entryCount);
-    }
+    BenchQuiz quiz;
+    QuestionBank bank;
+    const QDir folder = quiz.levels.dir();
+    const QString name = levelFileName(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadLevelFile(folder, name, bank));
 }
 BENCHMARK(LoadLevelFile201);
 
 void RightAnswerThatRestartsTheLevel(benchmark::State &state)
 {
-    Quiz quiz;
+    BenchQuiz quiz;
     QuizRules &rules = quiz.rules;
-    rules.Form_Load();
-    QuizState &s = rules.state();
+    rules.startUp();
+    // At the last level a level-up starts no other level.
+    rules.startLevel(LevelBank::HighestLevel);
+    const int lastQuestion = rules.levels().entryCount() - 3;
     for (auto _ : state) {
-        s.askedCount = 198; // the next question is call 199: a restart
-        s.levelRight = 0;   // and no level-up
-        rules.Label2_Click(s.answerPos);
-        benchmark::DoNotOptimize(s.askedCount);
+        state.PauseTiming();
+        while (rules.levels().questionsAsked() < lastQuestion)
+            rules.nextQuestion();
+        state.ResumeTiming();
+        // The question after this answer is one too many: a restart.
+        rules.answer(rules.question().answerChoice);
+        benchmark::DoNotOptimize(rules.levels().questionsAsked());
     }
 }
 BENCHMARK(RightAnswerThatRestartsTheLevel);

@@ -6,6 +6,7 @@
 #include "Invariants.h"
 #include "ScriptedRandom.h"
 #include "quiz/LevelFileError.h"
+#include "quiz/LevelFiles.h"
 #include "quiz/QuizRules.h"
 
 #include <QByteArray>
@@ -25,12 +26,12 @@ constexpr char Separator[] = "\xff\xfe";
 // Every level reads the same fuzzed file: levels 2 to 6 link to level 1's.
 void writeLevels(const QDir &dir, const QByteArray &bytes)
 {
-    const QString first = dir.filePath(QuizRules::levelFileName(1));
+    const QString first = dir.filePath(levelFileName(1));
     QFile file(first);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
     for (int level = 2; level <= 6; ++level)
-        QFile::link(first, dir.filePath(QuizRules::levelFileName(level)));
+        QFile::link(first, dir.filePath(levelFileName(level)));
 }
 
 void play(QuizRules &rules, FakeWindow &window, std::uint8_t event)
@@ -40,7 +41,7 @@ void play(QuizRules &rules, FakeWindow &window, std::uint8_t event)
     case 1:
     case 2:
         if (window.choicesEnabled())
-            rules.Label2_Click(std::int16_t(event % 3 + 1));
+            rules.answer(event % 3 + 1);
         break;
     case 3: {
         const int level = event / 8 % 6 + 1;
@@ -49,18 +50,18 @@ void play(QuizRules &rules, FakeWindow &window, std::uint8_t event)
         break;
     }
     case 4:
-        rules.Timer1_Timer();
+        rules.onFeedbackTick();
         break;
     case 5:
-        rules.Timer4_Timer();
+        rules.onPromptTick();
         break;
     case 6:
-        if (window.enabled(Timer::Timer2))
-            rules.Timer2_Timer();
+        if (window.enabled(Timer::RocketRise))
+            rules.onRiseTick();
         break;
     default:
-        if (window.enabled(Timer::Timer3))
-            rules.Timer3_Timer();
+        if (window.enabled(Timer::BonusSpin))
+            rules.onBonusSpinTick();
         break;
     }
 }
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ScriptedRandom random;
     QuizRules rules(window, random, QDir(dir.path()));
     try {
-        rules.Form_Load();
+        rules.startUp();
         for (char event : events) {
             play(rules, window, std::uint8_t(event));
             const QString broken = checkInvariants(rules, window);

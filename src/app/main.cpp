@@ -1,5 +1,5 @@
 #include "Fonts.h"
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,13 +42,13 @@ int main(int argc, char *argv[])
     Fonts::installSubstitutions();
 
     // Deleted when closed; the program ends when no window of it is open.
-    QPointer<Form1> form = new Form1;
-    QObject::connect(form, &Form1::levelFileFailed, form, [&form](const QString &message) {
+    QPointer<MainWindow> form = new MainWindow;
+    QObject::connect(form, &MainWindow::levelFileFailed, form, [&form](const QString &message) {
         reportFatal(form->isVisible() ? form.data() : nullptr, message);
         QCoreApplication::exit(FatalExitStatus);
     });
 
-    if (!form->Form_Load()) {
+    if (!form->startQuiz()) {
         delete form;
         return FatalExitStatus;
     }

@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 // A level file the quiz cannot play from. Thrown from deep inside a level
-// start (which may itself run inside a click or NextQuestion) and caught where
-// the window hands an event to the rules, so that the user gets one message.
+// start (which may itself run inside a click or inside question selection)
+// and caught where the window hands an event to the rules, so that the user
+// gets one message.
 class LevelFileError : public std::runtime_error
 {
 public:

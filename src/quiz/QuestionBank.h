@@ -12,6 +12,9 @@ class LevelFileParser;
 struct QuestionBank
 {
     static constexpr int Size = 201;
+    // A question needs its prompt and three other entries to offer: a level
+    // file with fewer available entries cannot be played from.
+    static constexpr int MinimumAvailable = 4;
 
     std::array<QString, Size> prompts;
     std::array<QString, Size> answers;

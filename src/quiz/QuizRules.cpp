@@ -1,212 +1,127 @@
 #include "QuizRules.h"
 
-#include "Int16.h"
-#include "LevelFileError.h"
-#include "LevelFileParser.h"
-#include "QuizWindow.h"
-#include "RandomSource.h"
+#include <algorithm>
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <array>
-#include <cmath>
-
-namespace {
-
-// A question needs its prompt and three other entries to offer.
-constexpr int MinimumAvailable = 4;
-
-struct LevelStyle
-{
-    Rgb promptColor;
-    const char16_t *name;
-};
-
-constexpr std::array<LevelStyle, QuizRules::HighestLevel> LevelStyles{{
-    {{255, 0, 0}, u"レベル１"},
-    {{0, 0, 255}, u"レベル２"},
-    {{0, 255, 0}, u"レベル３"},
-    {{255, 255, 0}, u"レベル４"},
-    {{0, 0, 255}, u"レベル５"},
-    {{0, 0, 0}, u"レベル６"},
-}};
-
-QString openFailureReason(const QFile &file, const QFileInfo &info)
-{
-    if (!info.exists())
-        return QStringLiteral("ファイルが見つかりません。");
-    if (!info.isReadable())
-        return QStringLiteral("ファイルを読む権限がありません。");
-    return QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString());
-}
-
-} // namespace
-
-QuizRules::QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder)
+QuizRules::QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder, Carryover carryover)
     : m_window(window)
-    , m_random(random)
-    , m_levelFolder(std::move(levelFolder))
+    , m_levels(window, std::move(levelFolder))
+    , m_picker(random)
+    , m_scoring(window, carryover)
+    , m_feedback(window)
+    , m_bonus(window, random)
 {
 }
 
-QString QuizRules::levelFileName(int level)
+void QuizRules::startUp()
 {
-    return QStringLiteral("%1gkanji.dat").arg(level);
-}
-
-void QuizRules::Form_Load()
-{
-    for (int item = LowestLevel; item <= HighestLevel; ++item)
-        m_window.setLevelItemShown(item, true);
-    m_state.missStreak = 0;
-    m_state.level = 1;
-    m_window.setLabelText(Label::Label8, QStringLiteral("0"));
-    m_state.askedCount = 0;
-    m_state.rightCount = 0;
-    m_state.wrongCount = 0;
-    LoadLevelFile(levelFileName(1));
-    NextQuestion();
+    m_scoring.startUp();
+    m_levels.startUp();
+    nextQuestion();
 }
 
 void QuizRules::startLevel(int level)
 {
-    Q_ASSERT(level >= LowestLevel && level <= HighestLevel);
-    m_state.level = std::int16_t(level);
-    m_state.missStreak = 0;
-    m_state.askedCount = 0;
-    ClearBank();
-    for (int item = level + 1; item <= HighestLevel; ++item)
-        m_window.setLevelItemShown(item, false);
-    LoadLevelFile(levelFileName(level));
-    m_window.setLabelText(Label::Label6_0, QString());
-    m_window.setLabelText(Label::Label6_1, QString());
-    m_state.rightCount = 0;
-    m_state.wrongCount = 0;
-    m_state.bonusStreak = 0;
-    NextQuestion();
+    m_levels.enter(level);
+    m_feedback.clearSolvedPair();
+    m_scoring.startRun();
+    nextQuestion();
 }
 
-void QuizRules::ClearBank()
+void QuizRules::nextQuestion()
 {
-    m_bank.clear();
+    m_levels.countQuestion();
+    m_levels.showStyle();
+    // A level start runs nested here and sets a question of its own; this
+    // call then keeps that question and only draws the answer's place anew.
+    if (m_levels.needsRereading())
+        startLevel(m_levels.level());
+    m_picker.pick(m_levels.bank(), m_levels.entryCount());
+    showChoices();
 }
 
-void QuizRules::LoadLevelFile(const QString &fileName)
+void QuizRules::showChoices()
 {
-    const QString path = m_levelFolder.filePath(fileName);
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw LevelFileError(fileName, QStringLiteral("ファイルではなく、フォルダーです。"));
-    if (info.exists() && !info.isFile())
-        throw LevelFileError(fileName, QStringLiteral("ふつうのファイルではありません。"));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LevelFileError(fileName, openFailureReason(file, info));
-
-    LevelFileParser parser(file);
-    m_state.entryCount = 0;
-    m_state.entryCount = readEntries(parser, m_bank);
-    if (file.error() != QFileDevice::NoError)
-        throw LevelFileError(fileName, QStringLiteral("読んでいる途中でエラーが起きました（%1）。").arg(file.errorString()));
-    file.close();
-
-    // With fewer than four prompts no question can be set, and every level
-    // start would restart itself without end.
-    const int available = m_bank.availableCount(m_state.entryCount);
-    if (available < MinimumAvailable)
-        throw LevelFileError(fileName,
-                             QStringLiteral("問題が %1 個しかありません。4 個以上必要です。").arg(available));
+    const QuestionBank &bank = m_levels.bank();
+    const Question &question = m_picker.question();
+    for (int k = 1; k <= 3; ++k)
+        m_window.setLabelText(choiceLabel(k), bank.answers[question.alternatives[k - 1]]);
+    m_window.setLabelText(choiceLabel(question.answerChoice), bank.answers[question.askedEntry]);
 }
 
-void QuizRules::NextQuestion()
+void QuizRules::answer(int choice)
 {
-    QuizState &s = m_state;
-    s.askedCount = saturatingAdd(s.askedCount, 1);
-    applyLevelStyle();
-
-    // Reread the level before the bank runs dry. Entries whose prompt is
-    // empty in the file never become available, so count those left too.
-    if (s.askedCount > s.entryCount - 3 || m_bank.availableCount(s.entryCount) < MinimumAvailable) {
-        ClearBank();
-        startLevel(s.level);
-    }
-
-    drawPrompt();
-    drawAlternatives();
-
-    m_window.setLabelText(Label::Label2_1, m_bank.answers[s.alt1]);
-    m_window.setLabelText(Label::Label2_2, m_bank.answers[s.alt2]);
-    m_window.setLabelText(Label::Label2_3, m_bank.answers[s.alt3]);
-
-    s.answerPos = std::int16_t(std::clamp(int(std::floor(m_random.draw() * 3 + 1)), 1, 3));
-    m_window.setLabelText(choiceLabel(s.answerPos), m_bank.answers[s.qIndex]);
-}
-
-void QuizRules::applyLevelStyle()
-{
-    if (m_state.level < LowestLevel || m_state.level > HighestLevel)
+    if (choice < 1 || choice > 3)
         return;
-    const LevelStyle &style = LevelStyles[m_state.level - 1];
-    m_window.setLabelColor(Label::Label1, style.promptColor);
-    m_window.setLabelText(Label::Label9, QString::fromUtf16(style.name));
-}
+    const QuestionBank &bank = m_levels.bank();
+    const Question &question = m_picker.question();
+    const int asked = question.askedEntry;
 
-void QuizRules::drawPrompt()
-{
-    // A prompt that is still available is asked again (after a wrong answer,
-    // or as the first question after a level start).
-    while (m_bank.prompts[m_state.qIndex].isEmpty()) {
-        m_random.reseedFromClock();
-        m_state.qIndex = drawBelow(m_state.entryCount);
+    // Two entries can share an answer text; whichever of the two equal
+    // choices the child clicks is the right reading.
+    const bool right = choice == question.answerChoice || bank.answers[question.entryAt(choice)] == bank.answers[asked];
+    if (right) {
+        m_scoring.countRight();
+        m_feedback.showRight(bank.prompts[asked], bank.answers[asked]);
+        m_levels.markUsed(asked);
+    } else {
+        m_scoring.countWrong();
+        m_feedback.showWrong();
     }
-}
 
-bool QuizRules::alternativesValid() const
-{
-    const QuizState &s = m_state;
-    const std::array indices{s.qIndex, s.alt1, s.alt2, s.alt3};
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        for (std::size_t j = i + 1; j < indices.size(); ++j) {
-            if (indices[i] == indices[j])
-                return false;
-        }
+    // Level-down on the second miss in a row; at level 1 the level restarts.
+    if (m_scoring.levelDownDue())
+        startLevel(std::max(m_levels.level() - 1, LevelBank::LowestLevel));
+
+    m_scoring.showCounts();
+
+    // Level-up on the 61st counted right answer. Level 6 is the last level
+    // there is: its 61st answer only starts the count again.
+    if (m_scoring.levelUpDue()) {
+        m_levels.unlockNextLevelItem();
+        m_scoring.restartLevelCount();
+        if (m_levels.level() < LevelBank::HighestLevel)
+            startLevel(m_levels.level() + 1);
     }
-    return !m_bank.prompts[s.alt1].isEmpty() && !m_bank.prompts[s.alt2].isEmpty()
-           && !m_bank.prompts[s.alt3].isEmpty();
+
+    m_bonus.step(m_scoring.tally().bonusStreak);
+    nextQuestion();
 }
 
-void QuizRules::drawAlternatives()
+void QuizRules::onFeedbackTick()
 {
-    if (alternativesValid())
-        return;
-    // Redrawing all three until they are valid picks each valid ordered
-    // triple with equal chance. Picking the n-th remaining available entry
-    // three times gives the same distribution without the retries, which run
-    // into the millions when a large bank is nearly used up.
-    QuizState &s = m_state;
-    const int pool = m_bank.availableCount(s.entryCount) - 1;
-    s.alt1 = nthAvailable(drawBelow(pool), s.qIndex, -1, -1);
-    s.alt2 = nthAvailable(drawBelow(pool - 1), s.qIndex, s.alt1, -1);
-    s.alt3 = nthAvailable(drawBelow(pool - 2), s.qIndex, s.alt1, s.alt2);
+    m_feedback.onFeedbackTick();
 }
 
-std::int16_t QuizRules::drawBelow(int count)
+void QuizRules::onPromptTick()
 {
-    Q_ASSERT(count > 0);
-    const int drawn = int(std::floor(m_random.draw() * double(count)));
-    return std::int16_t(std::clamp(drawn, 0, count - 1));
+    m_feedback.onPromptTick(m_levels.bank().prompts[m_picker.question().askedEntry]);
 }
 
-std::int16_t QuizRules::nthAvailable(int n, std::int16_t skip1, std::int16_t skip2, std::int16_t skip3) const
+void QuizRules::onRiseTick()
 {
-    for (std::int16_t i = 0; i < m_state.entryCount; ++i) {
-        if (m_bank.prompts[i].isEmpty() || i == skip1 || i == skip2 || i == skip3)
-            continue;
-        if (n-- == 0)
-            return i;
+    m_bonus.onRiseTick();
+}
+
+void QuizRules::onBonusSpinTick()
+{
+    if (const std::optional<int> bonus = m_bonus.onSpinTick())
+        m_scoring.addBonus(*bonus);
+}
+
+void QuizRules::onTick(Timer timer)
+{
+    switch (timer) {
+    case Timer::Feedback:
+        onFeedbackTick();
+        break;
+    case Timer::Prompt:
+        onPromptTick();
+        break;
+    case Timer::RocketRise:
+        onRiseTick();
+        break;
+    case Timer::BonusSpin:
+        onBonusSpinTick();
+        break;
     }
-    Q_ASSERT_X(false, "nthAvailable", "fewer available entries than drawn for");
-    return skip1;
 }

@@ -1,80 +1,59 @@
 #pragma once
 
-#include "QuestionBank.h"
-#include "QuizState.h"
+#include "BonusDraw.h"
+#include "FeedbackTimers.h"
+#include "LevelBank.h"
+#include "QuestionPicker.h"
+#include "QuizWindow.h"
+#include "Scoring.h"
 
 #include <QDir>
 
-#include <cstdint>
-
-class QuizWindow;
 class RandomSource;
 
-// Everything the main window decides: level starts, question selection,
-// answer handling and the four timers. It knows nothing of widgets and works
-// on the window only through QuizWindow.
+// Everything the main window decides, where its parts meet: start-up and
+// level starts, the next question, the judging of an answer, and the ticks
+// of the window's four timers. It knows nothing of widgets and works on the
+// window only through QuizWindow.
 //
 // A level file that cannot be played throws LevelFileError out of whichever
 // handler started the level.
 class QuizRules
 {
 public:
-    static constexpr int LowestLevel = 1;
-    static constexpr int HighestLevel = 6;
-    static constexpr double RocketStartTop = 2640.0;
-
     // Level files are looked up by bare name in `levelFolder`, the working
     // directory unless a test says otherwise.
-    QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder = QDir());
+    QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder = QDir(), Carryover carryover = {});
 
-    // Start-up and level starts.
-    void Form_Load();
-    void one_Click() { startLevel(1); }
-    void two_Click() { startLevel(2); }
-    void three_Click() { startLevel(3); }
-    void four_Click() { startLevel(4); }
-    void five_Click() { startLevel(5); }
-    void six_Click() { startLevel(6); }
+    // The window has been created: level 1 and its first question.
+    void startUp();
+    // A level picked from the menu, or reached by a level-up or level-down.
     void startLevel(int level);
+    void nextQuestion();
+    // The child clicked choice 1..3.
+    void answer(int choice);
 
-    void ClearBank();
-    void LoadLevelFile(const QString &fileName);
-    void NextQuestion();
+    void onFeedbackTick();
+    void onPromptTick();
+    void onRiseTick();
+    void onBonusSpinTick();
+    // The handler of each timer of the window.
+    void onTick(Timer timer);
 
-    // Answer handling; `index` is the clicked choice, 1..3.
-    void Label2_Click(std::int16_t index);
-
-    // Feedback and prompt timers.
-    void Timer1_Timer();
-    void Timer4_Timer();
-    // Bonus draw: the rise and the settlement.
-    void Timer2_Timer();
-    void Timer3_Timer();
-
-    [[nodiscard]] static QString levelFileName(int level);
-
-    [[nodiscard]] const QuizState &state() const { return m_state; }
-    [[nodiscard]] const QuestionBank &bank() const { return m_bank; }
-    // Let tests and benchmarks put the quiz in a state that takes long to
-    // play to, such as a bank that is nearly used up.
-    [[nodiscard]] QuizState &state() { return m_state; }
-    [[nodiscard]] QuestionBank &bank() { return m_bank; }
+    // What the rules hold, for reading.
+    [[nodiscard]] const LevelBank &levels() const { return m_levels; }
+    [[nodiscard]] const Question &question() const { return m_picker.question(); }
+    [[nodiscard]] const Tally &tally() const { return m_scoring.tally(); }
+    [[nodiscard]] const FeedbackTimers &feedback() const { return m_feedback; }
+    [[nodiscard]] const BonusDraw &bonusDraw() const { return m_bonus; }
 
 private:
-    void applyLevelStyle();
-    void drawPrompt();
-    void drawAlternatives();
-    [[nodiscard]] bool alternativesValid() const;
-    [[nodiscard]] std::int16_t drawBelow(int count);
-    [[nodiscard]] std::int16_t nthAvailable(int n, std::int16_t skip1, std::int16_t skip2, std::int16_t skip3) const;
-    [[nodiscard]] QString choiceText(std::int16_t index) const;
-    void showScore();
-    void unlockNextLevelItem();
-    void bonusStep();
+    void showChoices();
 
     QuizWindow &m_window;
-    RandomSource &m_random;
-    QDir m_levelFolder;
-    QuizState m_state;
-    QuestionBank m_bank;
+    LevelBank m_levels;
+    QuestionPicker m_picker;
+    Scoring m_scoring;
+    FeedbackTimers m_feedback;
+    BonusDraw m_bonus;
 };

@@ -30,7 +30,7 @@ QAccessibleInterface *titleFormAccessibleFactory(const QString &className, QObje
 
 } // namespace
 
-// The top-level window "cright". It only tells its owner when it is closed;
+// The top-level title window. It only tells its owner when it is closed;
 // everything else it shows is built and driven by TitleWindow.
 class TitleForm final : public QWidget
 {
@@ -71,12 +71,22 @@ constexpr int pixels(int twips)
     return twips >= 0 ? (twips + 6) / 12 : -((-twips + 6) / 12);
 }
 
+// The control table: the name each control is known by outside the program.
+struct ControlNames
+{
+    const char *window;
+    const char *banner;
+    const char *frame; // %1: the frame, 0..11
+    const char *frameTimer;
+};
+constexpr ControlNames Names{"cright", "Picture7", "Picture8(%1)", "Timer1"};
+
 constexpr int ClientWidth = 5964;
 constexpr int ClientHeight = 3384;
 constexpr int ClientLeftOnScreen = 2052;
 constexpr int ClientTopOnScreen = 2400;
-constexpr int Picture7Width = 6375;
-constexpr int Picture7Height = 3375;
+constexpr int BannerWidth = 6375;
+constexpr int BannerHeight = 3375;
 constexpr int FrameBoxSize = 975;
 constexpr int TickMilliseconds = 100;
 
@@ -88,8 +98,8 @@ struct FramePlace {
     int top;
 };
 
-// Where each frame's box lies inside Picture7: the ball enters at the left
-// (frame 0 sticks out past Picture7's edge), falls to frame 4, bounces up in
+// Where each frame's box lies inside the banner: the ball enters at the left
+// (frame 0 sticks out past the banner's edge), falls to frame 4, bounces up in
 // an arc and lands on the right, where frame 11 is the globe.
 constexpr std::array<FramePlace, TitleWindow::FrameCount> FramePlaces{{
     {-120, 840}, {360, 1080}, {720, 1440}, {1200, 1920}, {1560, 2520}, {1920, 1920},
@@ -163,7 +173,7 @@ void TitleWindow::load()
     preparePictures();
 
     m_form = new TitleForm([this] { unload(); });
-    m_form->setObjectName(QStringLiteral("cright"));
+    m_form->setObjectName(QLatin1String(Names.window));
     m_form->setWindowTitle(QStringLiteral("著作権"));
     m_form->setAccessibleName(QStringLiteral("著作権"));
     m_form->setAutoFillBackground(true);
@@ -179,37 +189,36 @@ void TitleWindow::load()
     m_form->setGeometry(QRect(
         screenOrigin + QPoint(pixels(ClientLeftOnScreen), pixels(ClientTopOnScreen)), client));
 
-    // Picture7 is wider than the client area; the window cuts off its
+    // The banner's box is wider than the client area; the window cuts off its
     // right-hand strip, where the banner has nothing.
-    m_picture7 = pictureBox(m_form, QStringLiteral("Picture7"), Qt::white);
-    m_picture7->setGeometry(0, 0, pixels(Picture7Width), pixels(Picture7Height));
-    m_picture7->setPixmap(m_banner);
+    m_bannerBox = pictureBox(m_form, QLatin1String(Names.banner), Qt::white);
+    m_bannerBox->setGeometry(0, 0, pixels(BannerWidth), pixels(BannerHeight));
+    m_bannerBox->setPixmap(m_bannerPicture);
     // The banner is lettering drawn as a picture: a screen reader reads its
     // heading, and the credit line on request.
-    m_picture7->setAccessibleName(QStringLiteral("かんじクイズ　もじのもり"));
-    m_picture7->setAccessibleDescription(QStringLiteral("ver.2.5 もじのもり"));
+    m_bannerBox->setAccessibleName(QStringLiteral("かんじクイズ　もじのもり"));
+    m_bannerBox->setAccessibleDescription(QStringLiteral("ver.2.5 もじのもり"));
 
     // The frame boxes use the system's window background (what Qt calls the
     // base colour), which is white on an ordinary desktop, so only the
     // ball itself shows over the white banner.
     const QColor frameBackground = QApplication::palette().color(QPalette::Base);
     for (int frame = 0; frame < FrameCount; ++frame) {
-        QLabel *box = pictureBox(m_picture7, QStringLiteral("Picture8(%1)").arg(frame),
-                                 frameBackground);
+        QLabel *box = pictureBox(m_bannerBox, QString::fromLatin1(Names.frame).arg(frame), frameBackground);
         box->setGeometry(pixels(FramePlaces[frame].left), pixels(FramePlaces[frame].top),
                          pixels(FrameBoxSize), pixels(FrameBoxSize));
         box->setPixmap(m_framePictures[frame]);
         box->setAccessibleName(frame == FrameCount - 1 ? QStringLiteral("地球") : QStringLiteral("ボール"));
-        m_picture8[frame] = box;
+        m_frameBoxes[frame] = box;
     }
 
-    m_timer1 = new QTimer(m_form);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(TickMilliseconds);
-    QObject::connect(m_timer1, &QTimer::timeout, m_form, [this] { Timer1_Timer(); });
-    m_timer1->start();
+    m_frameTimer = new QTimer(m_form);
+    m_frameTimer->setObjectName(QLatin1String(Names.frameTimer));
+    m_frameTimer->setInterval(TickMilliseconds);
+    QObject::connect(m_frameTimer, &QTimer::timeout, m_form, [this] { onFrameTick(); });
+    m_frameTimer->start();
 
-    Form_Load();
+    startAnimation();
 }
 
 void TitleWindow::unload()
@@ -218,36 +227,36 @@ void TitleWindow::unload()
         return;
     TitleForm *form = std::exchange(m_form, nullptr);
     form->forgetOwner();
-    m_timer1->stop();
-    m_timer1 = nullptr;
-    m_picture7 = nullptr;
-    m_picture8.fill(nullptr);
+    m_frameTimer->stop();
+    m_frameTimer = nullptr;
+    m_bannerBox = nullptr;
+    m_frameBoxes.fill(nullptr);
     // Unloading may come from inside the window's own close event or timer
     // tick, so the widgets are deleted once that event has been handled.
     form->deleteLater();
 }
 
-void TitleWindow::Form_Load()
+void TitleWindow::startAnimation()
 {
     m_frameTick = 0;
-    m_timer1->start();
-    for (QLabel *frame : m_picture8)
+    m_frameTimer->start();
+    for (QLabel *frame : m_frameBoxes)
         frame->hide();
 }
 
-void TitleWindow::Timer1_Timer()
+void TitleWindow::onFrameTick()
 {
     if (!isLoaded())
         return;
 
     if (m_frameTick <= 11) {
         if (m_frameTick >= 1)
-            m_picture8[m_frameTick - 1]->hide();
-        m_picture8[m_frameTick]->show();
+            m_frameBoxes[m_frameTick - 1]->hide();
+        m_frameBoxes[m_frameTick]->show();
         ++m_frameTick;
     }
     if (m_frameTick >= 12) {
-        m_picture8[11]->show();
+        m_frameBoxes[11]->show();
         ++m_frameTick;
     }
     if (m_frameTick == 14) {
@@ -271,7 +280,7 @@ void TitleWindow::preparePictures()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
 
-    m_banner = Pictures::pixmap(Pictures::Picture::Banner, ratio);
+    m_bannerPicture = Pictures::pixmap(Pictures::Picture::Banner, ratio);
     const QList<QImage> balls = BallFrames::derive(Pictures::image(Pictures::Picture::Ball, ratio));
     for (int frame = 0; frame < BallFrames::Count; ++frame)
         m_framePictures[frame] = QPixmap::fromImage(balls[frame]);

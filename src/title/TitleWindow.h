@@ -10,23 +10,23 @@ class QTimer;
 class QWidget;
 class TitleForm;
 
-// The title card `cright`: a small second window in which a ball bounces over
-// the banner, changes colour on the way and lands as a globe, after which the
+// The title card: a small second window in which a ball bounces over the
+// banner, changes colour on the way and lands as a globe, after which the
 // window closes itself.
 //
 // There is one TitleWindow object for the whole run, created by the first
-// title command. The on-screen window with its pictures and Timer1 exists only
-// while the object is loaded; unloading destroys it but keeps the object, and
-// the next title command loads it afresh, so the animation replays from the
-// start.
+// title command. The on-screen window with its pictures and its frame timer
+// exists only while the object is loaded; unloading destroys it but keeps the
+// object, and the next title command loads it afresh, so the animation
+// replays from the start.
 class TitleWindow final
 {
 public:
     static constexpr int FrameCount = 12;
 
-    // The title command (the body of the main window's tit_Click): creates the
-    // object on first use, then loads and shows the window unless it is
-    // already open, in which case it is only raised.
+    // The title command of the main window's menu: creates the object on
+    // first use, then loads and shows the window unless it is already open,
+    // in which case it is only raised.
     static TitleWindow &open();
 
     // The program-wide reference: nullptr until the first title command.
@@ -37,15 +37,17 @@ public:
 
     bool isLoaded() const { return m_form != nullptr; }
 
-    // The on-screen window "cright" while loaded, else nullptr. Its controls
-    // carry their names: "Picture7", "Picture8(0)".."Picture8(11)", "Timer1".
+    // The on-screen window while loaded, else nullptr. Its controls carry the
+    // object names of the table in TitleWindow.cpp.
     QWidget *window() const;
 
     std::int16_t frameTick() const { return m_frameTick; }
 
     // Handlers of the window, public so that tests can run them directly.
-    void Form_Load();
-    void Timer1_Timer();
+    // The animation starts from its first frame when the window loads, and
+    // the frame timer moves it on by one frame.
+    void startAnimation();
+    void onFrameTick();
 
 private:
     TitleWindow();
@@ -58,13 +60,13 @@ private:
     void preparePictures();
 
     TitleForm *m_form = nullptr;
-    QLabel *m_picture7 = nullptr;
-    std::array<QLabel *, FrameCount> m_picture8{};
-    QTimer *m_timer1 = nullptr;
+    QLabel *m_bannerBox = nullptr;
+    std::array<QLabel *, FrameCount> m_frameBoxes{};
+    QTimer *m_frameTimer = nullptr;
     std::int16_t m_frameTick = 0;
 
     // Rendered on the first load and reused by every later one.
     bool m_picturesReady = false;
-    QPixmap m_banner;
+    QPixmap m_bannerPicture;
     std::array<QPixmap, FrameCount> m_framePictures;
 };

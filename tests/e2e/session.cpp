@@ -8,7 +8,7 @@
 // program itself, having no command line to script it, cannot be.
 
 #include "Fonts.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "TitleWindow.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ bool waitFor(const std::function<bool()> &done)
 class Session
 {
 public:
-    explicit Session(Form1 &form) : m_form(form) {}
+    explicit Session(MainWindow &form) : m_form(form) {}
 
     bool run()
     {
@@ -77,25 +77,25 @@ private:
 
     void click(int index) { QTest::mouseClick(choice(index), Qt::LeftButton); }
 
-    int wrongChoice() const { return m_form.rules().state().answerPos % 3 + 1; }
+    int wrongChoice() const { return m_form.rules().question().answerChoice % 3 + 1; }
 
     bool twoMisses()
     {
-        const QuizState &s = m_form.rules().state();
+        const Tally &s = m_form.rules().tally();
         click(wrongChoice());
         QTest::qWait(300);
         click(wrongChoice());
         QTest::qWait(300);
         // The restart clears the run's counters; the score keeps the cost.
-        return s.level == 1 && s.wrongCount == 0 && s.missStreak == 0 && s.score == -10;
+        return m_form.rules().levels().level() == 1 && s.wrongCount == 0 && s.missStreak == 0 && s.score == -10;
     }
 
     bool rightAnswers(int count)
     {
-        const QuizState &s = m_form.rules().state();
+        const Tally &s = m_form.rules().tally();
         const int before = s.rightCount;
         for (int i = 0; i < count; ++i) {
-            click(s.answerPos);
+            click(m_form.rules().question().answerChoice);
             QTest::qWait(200);
         }
         return s.rightCount == before + count;
@@ -104,8 +104,9 @@ private:
     bool pickLevel2()
     {
         action("two")->trigger();
-        const QuizState &s = m_form.rules().state();
-        return s.level == 2 && s.rightCount == 0 && s.entryCount > 0;
+        const Tally &s = m_form.rules().tally();
+        const LevelBank &levels = m_form.rules().levels();
+        return levels.level() == 2 && s.rightCount == 0 && levels.entryCount() > 0;
     }
 
     bool titleRunsOut()
@@ -129,7 +130,7 @@ private:
         return true;
     }
 
-    Form1 &m_form;
+    MainWindow &m_form;
 };
 
 } // namespace
@@ -139,12 +140,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Fonts::installSubstitutions();
 
-    QPointer<Form1> form = new Form1;
-    QObject::connect(form, &Form1::levelFileFailed, form, [](const QString &message) {
+    QPointer<MainWindow> form = new MainWindow;
+    QObject::connect(form, &MainWindow::levelFileFailed, form, [](const QString &message) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         QCoreApplication::exit(1);
     });
-    if (!form->Form_Load()) {
+    if (!form->startQuiz()) {
         delete form;
         return 1;
     }

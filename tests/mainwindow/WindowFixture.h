@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form1.h"
+#include "MainWindow.h"
 #include "quiz/LevelFileError.h"
 #include "LevelFolder.h"
 #include "ScriptedRandom.h"
@@ -27,7 +27,7 @@ public:
             folder.writeAllLevels(entriesPerLevel);
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
-        form = new Form1(std::move(scripted), folder.dir());
+        form = new MainWindow(std::move(scripted), folder.dir());
     }
     ~WindowFixture() { delete form.data(); }
     WindowFixture(const WindowFixture &) = delete;
@@ -36,7 +36,7 @@ public:
     // Loads and shows the window, as the program does.
     bool start()
     {
-        const bool loaded = form->Form_Load();
+        const bool loaded = form->startQuiz();
         form->show();
         return loaded && QTest::qWaitForWindowExposed(form);
     }
@@ -67,10 +67,10 @@ public:
     // Answers judged so far in this level run.
     [[nodiscard]] int answers() const
     {
-        return form->rules().state().rightCount + form->rules().state().wrongCount;
+        return form->rules().tally().rightCount + form->rules().tally().wrongCount;
     }
 
     LevelFolder folder;
     ScriptedRandom *random = nullptr;
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
 };

@@ -13,7 +13,7 @@
 //                 the title window before the first tick, at frame 0 and at
 //                 frame 11.
 
-#include "Form1.h"
+#include "MainWindow.h"
 #include "LevelFolder.h"
 #include "ScriptedRandom.h"
 #include "title/TitleWindow.h"
@@ -36,11 +36,19 @@
 
 namespace {
 
+// The labels the rules write to, by the names the probe is given.
 const std::pair<const char *, Label> LabelsByName[] = {
-    {"Label1", Label::Label1},       {"Label2(1)", Label::Label2_1}, {"Label2(2)", Label::Label2_2},
-    {"Label2(3)", Label::Label2_3},  {"Label4(0)", Label::Label4_0}, {"Label4(1)", Label::Label4_1},
-    {"Label6(0)", Label::Label6_0},  {"Label6(1)", Label::Label6_1}, {"Label7", Label::Label7},
-    {"Label8", Label::Label8},       {"Label9", Label::Label9},
+    {"Label1", Label::Prompt},
+    {"Label2(1)", Label::Choice1},
+    {"Label2(2)", Label::Choice2},
+    {"Label2(3)", Label::Choice3},
+    {"Label4(0)", Label::RightCount},
+    {"Label4(1)", Label::WrongCount},
+    {"Label6(0)", Label::SolvedAnswer},
+    {"Label6(1)", Label::SolvedPrompt},
+    {"Label7", Label::BonusNumber},
+    {"Label8", Label::Score},
+    {"Label9", Label::LevelName},
 };
 
 QJsonArray json(const QRect &r)
@@ -121,8 +129,8 @@ int main(int argc, char *argv[])
 
     LevelFolder folder;
     folder.writeAllLevels(10);
-    auto form = std::make_unique<Form1>(std::make_unique<ScriptedRandom>(), folder.dir());
-    if (!form->Form_Load())
+    auto form = std::make_unique<MainWindow>(std::make_unique<ScriptedRandom>(), folder.dir());
+    if (!form->startQuiz())
         return 1;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
@@ -146,14 +154,14 @@ int main(int argc, char *argv[])
     const QPixmap plain = form->grab();
     report["grab"] = json(plain.size());
     bool saved = save(plain, out, "main.png");
-    form->setImageVisible(Image::Image1_0, true);
-    form->setImageVisible(Image::Image2, true);
+    form->setImageVisible(Image::CorrectMark, true);
+    form->setImageVisible(Image::Rocket, true);
     saved = save(form->grab(), out, "main-correct.png") && saved;
-    form->setImageVisible(Image::Image1_0, false);
-    form->setImageVisible(Image::Image2, false);
-    form->setImageVisible(Image::Image1_1, true);
+    form->setImageVisible(Image::CorrectMark, false);
+    form->setImageVisible(Image::Rocket, false);
+    form->setImageVisible(Image::WrongMark, true);
     saved = save(form->grab(), out, "main-wrong.png") && saved;
-    form->setImageVisible(Image::Image1_1, false);
+    form->setImageVisible(Image::WrongMark, false);
 
     QJsonArray texts;
     for (int i = 2; i < argc; ++i) {
@@ -181,7 +189,7 @@ int main(int argc, char *argv[])
     }
     report["texts"] = texts;
 
-    form->tit_Click();
+    form->openTitle();
     TitleWindow &title = *TitleWindow::instance();
     QWidget *card = title.window();
     if (!card || !QTest::qWaitForWindowExposed(card))
@@ -197,10 +205,10 @@ int main(int argc, char *argv[])
     const QPixmap banner = card->grab();
     titleReport["grab"] = json(banner.size());
     saved = save(banner, out, "title-banner.png") && saved;
-    title.Timer1_Timer(); // frame 0, the first ball
+    title.onFrameTick(); // frame 0, the first ball
     saved = save(card->grab(), out, "title-ball.png") && saved;
     for (int frame = 1; frame <= 11; ++frame)
-        title.Timer1_Timer();
+        title.onFrameTick();
     saved = save(card->grab(), out, "title-globe.png") && saved;
     report["title"] = titleReport;
 

@@ -34,16 +34,18 @@ QStringList snapshot(const WindowFixture &w)
         seen.append(QStringLiteral("%1=%2").arg(QLatin1String(name), w.label(name)->text()));
     for (const char *name : {"Image1(0)", "Image1(1)", "Image2"})
         seen.append(QStringLiteral("%1 %2").arg(QLatin1String(name), w.control(name)->isVisible() ? "shown" : "hidden"));
-    const QuizState &s = w.form->rules().state();
-    for (int value : {int(s.rightCount), int(s.wrongCount), int(s.score), int(s.qIndex), int(s.answerPos),
-                      int(s.missStreak), int(s.bonusStreak), int(s.askedCount)})
+    const QuizRules &rules = w.form->rules();
+    const Tally &t = rules.tally();
+    for (int value : {int(t.rightCount), int(t.wrongCount), int(t.score), int(rules.question().askedEntry),
+                      int(rules.question().answerChoice), int(t.missStreak), int(t.bonusStreak),
+                      int(rules.levels().questionsAsked())})
         seen.append(QString::number(value));
     return seen;
 }
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class TestAccessibility : public QObject
 {
     Q_OBJECT
 
@@ -61,14 +63,14 @@ private slots:
     void disabledChoiceCannotBePressed();
 };
 
-void AccessibilityTest::cleanup()
+void TestAccessibility::cleanup()
 {
     if (QWidget *window = titleWindow())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void AccessibilityTest::windowsAreNamed()
+void TestAccessibility::windowsAreNamed()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -78,14 +80,14 @@ void AccessibilityTest::windowsAreNamed()
     QCOMPARE(main->text(QAccessible::Name), QStringLiteral("もじのもり"));
     QVERIFY(!main->text(QAccessible::Description).isEmpty());
 
-    w.form->tit_Click();
+    w.form->openTitle();
     QAccessibleInterface *title = accessible(titleWindow());
     QVERIFY(title);
     QCOMPARE(title->role(), QAccessible::Window);
     QCOMPARE(title->text(QAccessible::Name), QStringLiteral("著作権"));
 }
 
-void AccessibilityTest::picturesAreNamedGraphics_data()
+void TestAccessibility::picturesAreNamedGraphics_data()
 {
     QTest::addColumn<bool>("titleWindow");
     QTest::addColumn<QString>("control");
@@ -101,7 +103,7 @@ void AccessibilityTest::picturesAreNamedGraphics_data()
     QTest::addRow("globe") << true << "Picture8(11)" << "地球";
 }
 
-void AccessibilityTest::picturesAreNamedGraphics()
+void TestAccessibility::picturesAreNamedGraphics()
 {
     QFETCH(bool, titleWindow);
     QFETCH(QString, control);
@@ -111,7 +113,7 @@ void AccessibilityTest::picturesAreNamedGraphics()
     QVERIFY(w.start());
     QWidget *window = w.form;
     if (titleWindow) {
-        w.form->tit_Click();
+        w.form->openTitle();
         window = ::titleWindow();
         QVERIFY(window);
     }
@@ -124,11 +126,11 @@ void AccessibilityTest::picturesAreNamedGraphics()
 // A control that a screen reader reaches names itself: a label by its text
 // (which may be empty for now), anything else by a name of its own. Labels
 // that show a picture count as pictures.
-void AccessibilityTest::everyControlSaysSomething()
+void TestAccessibility::everyControlSaysSomething()
 {
     WindowFixture w;
     QVERIFY(w.start());
-    w.form->tit_Click();
+    w.form->openTitle();
     QVERIFY(titleWindow());
 
     QList<QWidget *> controls = w.client()->findChildren<QWidget *>();
@@ -146,11 +148,11 @@ void AccessibilityTest::everyControlSaysSomething()
     }
 }
 
-void AccessibilityTest::promptAndChoicesReadTheirText()
+void TestAccessibility::promptAndChoicesReadTheirText()
 {
     WindowFixture w;
     QVERIFY(w.start());
-    w.form->setLabelText(Label::Label1, QStringLiteral("雨"));
+    w.form->setLabelText(Label::Prompt, QStringLiteral("雨"));
 
     QAccessibleInterface *prompt = accessible(w.label("Label1"));
     QVERIFY(prompt);
@@ -169,14 +171,14 @@ void AccessibilityTest::promptAndChoicesReadTheirText()
     // The next question is read as it now stands, a reading narrowed to fit
     // its box included.
     const QString reading = QStringLiteral("ショウ・あきなう・あきない");
-    w.form->setLabelText(Label::Label2_2, reading);
+    w.form->setLabelText(Label::Choice2, reading);
     QVERIFY(w.label("Label2(2)")->font().stretch() < 100);
     QCOMPARE(accessible(w.label("Label2(2)"))->text(QAccessible::Name), reading);
-    w.form->setLabelText(Label::Label1, QString());
+    w.form->setLabelText(Label::Prompt, QString());
     QCOMPARE(prompt->text(QAccessible::Name), QString());
 }
 
-void AccessibilityTest::labelsSayWhatTheyCount_data()
+void TestAccessibility::labelsSayWhatTheyCount_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("description");
@@ -192,7 +194,7 @@ void AccessibilityTest::labelsSayWhatTheyCount_data()
 
 // A bare number means little when read aloud; the description says what it
 // counts, while the name stays the text on screen.
-void AccessibilityTest::labelsSayWhatTheyCount()
+void TestAccessibility::labelsSayWhatTheyCount()
 {
     QFETCH(QString, control);
     QFETCH(QString, description);
@@ -206,7 +208,7 @@ void AccessibilityTest::labelsSayWhatTheyCount()
     QCOMPARE(iface->text(QAccessible::Name), label->text());
 }
 
-void AccessibilityTest::pressingAChoiceAnswersLikeAClick_data()
+void TestAccessibility::pressingAChoiceAnswersLikeAClick_data()
 {
     QTest::addColumn<bool>("right");
 
@@ -216,7 +218,7 @@ void AccessibilityTest::pressingAChoiceAnswersLikeAClick_data()
 
 // The same game answered once by the mouse and once by a screen reader's
 // press action ends in the same state.
-void AccessibilityTest::pressingAChoiceAnswersLikeAClick()
+void TestAccessibility::pressingAChoiceAnswersLikeAClick()
 {
     QFETCH(bool, right);
 
@@ -226,8 +228,8 @@ void AccessibilityTest::pressingAChoiceAnswersLikeAClick()
     QVERIFY(pressed.start());
     QCOMPARE(snapshot(pressed), snapshot(clicked));
 
-    const int answerPos = clicked.form->rules().state().answerPos;
-    const int k = right ? answerPos : answerPos % 3 + 1;
+    const int answerChoice = clicked.form->rules().question().answerChoice;
+    const int k = right ? answerChoice : answerChoice % 3 + 1;
     const QString name = QStringLiteral("Label2(%1)").arg(k);
 
     QTest::mouseClick(clicked.label(name), Qt::LeftButton);
@@ -241,17 +243,17 @@ void AccessibilityTest::pressingAChoiceAnswersLikeAClick()
     actions->doAction(QAccessibleActionInterface::pressAction());
 
     QCOMPARE(pressed.answers(), 1);
-    QCOMPARE(pressed.form->rules().state().rightCount, right ? 1 : 0);
+    QCOMPARE(pressed.form->rules().tally().rightCount, right ? 1 : 0);
     QCOMPARE(snapshot(pressed), snapshot(clicked));
 }
 
 // During a bonus draw the choices take no clicks; they take no presses
 // either, and say so.
-void AccessibilityTest::disabledChoiceCannotBePressed()
+void TestAccessibility::disabledChoiceCannotBePressed()
 {
     WindowFixture w;
     QVERIFY(w.start());
-    w.form->setLabelEnabled(Label::Label2_1, false);
+    w.form->setLabelEnabled(Label::Choice1, false);
 
     QAccessibleInterface *choice = accessible(w.label("Label2(1)"));
     QVERIFY(choice);
@@ -262,10 +264,10 @@ void AccessibilityTest::disabledChoiceCannotBePressed()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(w.answers(), 0);
 
-    w.form->setLabelEnabled(Label::Label2_1, true);
+    w.form->setLabelEnabled(Label::Choice1, true);
     QVERIFY(!choice->state().disabled);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 }
 
-QTEST_MAIN(AccessibilityTest)
+QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

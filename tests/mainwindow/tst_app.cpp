@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTest>
 
-class AppTest : public QObject
+class TestApp : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ QProcess *startProgram(QObject *parent, const QString &folder)
 
 } // namespace
 
-void AppTest::unusableFirstLevelEndsWithStatusOne_data()
+void TestApp::unusableFirstLevelEndsWithStatusOne_data()
 {
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("reason");
@@ -43,7 +43,7 @@ void AppTest::unusableFirstLevelEndsWithStatusOne_data()
 
 // Without a screen there is nobody to click a message box away: the
 // message goes to the error stream and the program ends.
-void AppTest::unusableFirstLevelEndsWithStatusOne()
+void TestApp::unusableFirstLevelEndsWithStatusOne()
 {
     QFETCH(QString, breakage);
     QFETCH(QString, reason);
@@ -67,7 +67,7 @@ void AppTest::unusableFirstLevelEndsWithStatusOne()
     QCOMPARE(errors.count(QStringLiteral("1gkanji.dat")), 1);
 }
 
-void AppTest::startsWithUsableLevels()
+void TestApp::startsWithUsableLevels()
 {
     LevelFolder folder;
     folder.writeAllLevels(10);
@@ -81,5 +81,5 @@ void AppTest::startsWithUsableLevels()
     program->waitForFinished(10000);
 }
 
-QTEST_GUILESS_MAIN(AppTest)
+QTEST_GUILESS_MAIN(TestApp)
 #include "tst_app.moc"

@@ -13,7 +13,7 @@ enum class Before { Nothing, ShowSolvedPair, ShowRocket, DisableChoices, ShowMar
 
 Q_DECLARE_METATYPE(Before)
 
-class ClicksTest : public QObject
+class TestClicks : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private slots:
     void rightAnswerShowsMarkThatGoesAway();
 };
 
-void ClicksTest::clickGoesToFrontmostControl_data()
+void TestClicks::clickGoesToFrontmostControl_data()
 {
     QTest::addColumn<Before>("before");
     QTest::addColumn<QPoint>("twips");
@@ -57,7 +57,7 @@ void ClicksTest::clickGoesToFrontmostControl_data()
     QTest::addRow("background") << Before::Nothing << QPoint(100, 3100) << false;
 }
 
-void ClicksTest::clickGoesToFrontmostControl()
+void TestClicks::clickGoesToFrontmostControl()
 {
     QFETCH(Before, before);
     QFETCH(QPoint, twips);
@@ -69,19 +69,19 @@ void ClicksTest::clickGoesToFrontmostControl()
     case Before::Nothing:
         break;
     case Before::ShowSolvedPair:
-        w.form->setLabelText(Label::Label6_0, QStringLiteral("かんじ"));
-        w.form->setLabelText(Label::Label6_1, QStringLiteral("漢字"));
+        w.form->setLabelText(Label::SolvedAnswer, QStringLiteral("かんじ"));
+        w.form->setLabelText(Label::SolvedPrompt, QStringLiteral("漢字"));
         break;
     case Before::ShowRocket:
-        w.form->setImageVisible(Image::Image2, true);
+        w.form->setImageVisible(Image::Rocket, true);
         break;
     case Before::DisableChoices:
         for (int k = 1; k <= 3; ++k)
             w.form->setLabelEnabled(choiceLabel(k), false);
         break;
     case Before::ShowMarks:
-        w.form->setImageVisible(Image::Image1_0, true);
-        w.form->setImageVisible(Image::Image1_1, true);
+        w.form->setImageVisible(Image::CorrectMark, true);
+        w.form->setImageVisible(Image::WrongMark, true);
         break;
     }
 
@@ -90,7 +90,7 @@ void ClicksTest::clickGoesToFrontmostControl()
     QCOMPARE(w.label("Label4(0)")->text().isEmpty(), !answers);
 }
 
-void ClicksTest::clickPassesItsChoiceIndex_data()
+void TestClicks::clickPassesItsChoiceIndex_data()
 {
     QTest::addColumn<int>("choice");
     QTest::addRow("1") << 1;
@@ -99,22 +99,24 @@ void ClicksTest::clickPassesItsChoiceIndex_data()
 }
 
 // The choice holding the answer is judged right, the others wrong.
-void ClicksTest::clickPassesItsChoiceIndex()
+void TestClicks::clickPassesItsChoiceIndex()
 {
     QFETCH(int, choice);
 
     for (int answerAt = 1; answerAt <= 3; ++answerAt) {
         WindowFixture w;
+        // Three draws for the alternatives, then the answer's place.
+        w.random->push({0.0, 0.0, 0.0, (answerAt - 0.5) / 3});
         QVERIFY(w.start());
-        w.form->rules().state().answerPos = std::int16_t(answerAt);
+        QCOMPARE(w.form->rules().question().answerChoice, answerAt);
 
         w.clickAt(1200, 1100 + (choice - 1) * 720);
-        QCOMPARE(w.form->rules().state().rightCount, choice == answerAt ? 1 : 0);
-        QCOMPARE(w.form->rules().state().wrongCount, choice == answerAt ? 0 : 1);
+        QCOMPARE(w.form->rules().tally().rightCount, choice == answerAt ? 1 : 0);
+        QCOMPARE(w.form->rules().tally().wrongCount, choice == answerAt ? 0 : 1);
     }
 }
 
-void ClicksTest::doubleClickAnswersOnce()
+void TestClicks::doubleClickAnswersOnce()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -122,7 +124,7 @@ void ClicksTest::doubleClickAnswersOnce()
     QCOMPARE(w.answers(), 1);
 }
 
-void ClicksTest::pressOnOneChoiceReleaseOnAnotherAnswersNothing()
+void TestClicks::pressOnOneChoiceReleaseOnAnotherAnswersNothing()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -134,19 +136,19 @@ void ClicksTest::pressOnOneChoiceReleaseOnAnotherAnswersNothing()
 
 // With the real timers: the correct mark shows at once and the feedback
 // timer hides it at its second tick, half a second to a second later.
-void ClicksTest::rightAnswerShowsMarkThatGoesAway()
+void TestClicks::rightAnswerShowsMarkThatGoesAway()
 {
     WindowFixture w;
     QVERIFY(w.start());
-    const int right = w.form->rules().state().answerPos;
+    const int right = w.form->rules().question().answerChoice;
     QWidget *mark = w.control("Image1(0)");
 
     w.clickAt(1200, 1100 + (right - 1) * 720);
-    QCOMPARE(w.form->rules().state().rightCount, 1);
+    QCOMPARE(w.form->rules().tally().rightCount, 1);
     QVERIFY(mark->isVisible());
     QVERIFY(!w.control("Image1(1)")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), 2000);
 }
 
-QTEST_MAIN(ClicksTest)
+QTEST_MAIN(TestClicks)
 #include "tst_clicks.moc"

@@ -27,14 +27,14 @@ void clickChoice(const WindowFixture &w, int k)
 
 int wrongChoice(const WindowFixture &w)
 {
-    return w.form->rules().state().answerPos % 3 + 1;
+    return w.form->rules().question().answerChoice % 3 + 1;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Breakage)
 
-class FatalTest : public QObject
+class TestFatal : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
     void oneReportAndTheQuizStops();
 };
 
-void FatalTest::oneReportAndTheQuizStops_data()
+void TestFatal::oneReportAndTheQuizStops_data()
 {
     QTest::addColumn<Breakage>("breakage");
     QTest::addColumn<QString>("file");
@@ -60,7 +60,7 @@ void FatalTest::oneReportAndTheQuizStops_data()
     QTest::addRow("missing at a level-down") << Breakage::MissingAtLevelDown << "1gkanji.dat" << "見つかりません" << true;
 }
 
-void FatalTest::oneReportAndTheQuizStops()
+void TestFatal::oneReportAndTheQuizStops()
 {
     QFETCH(Breakage, breakage);
     QFETCH(QString, file);
@@ -68,7 +68,7 @@ void FatalTest::oneReportAndTheQuizStops()
     QFETCH(bool, loads);
 
     WindowFixture w;
-    QSignalSpy reports(w.form.data(), &Form1::levelFileFailed);
+    QSignalSpy reports(w.form.data(), &MainWindow::levelFileFailed);
     QDir folder = w.folder.dir();
     switch (breakage) {
     case Breakage::MissingAtStartUp:
@@ -122,17 +122,19 @@ void FatalTest::oneReportAndTheQuizStops()
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
     // Nothing more reaches the rules: no second report, no change.
-    const QuizState before = w.form->rules().state();
+    const Tally before = w.form->rules().tally();
+    const int levelBefore = w.form->rules().levels().level();
+    const int askedBefore = w.form->rules().levels().questionsAsked();
     w.form->findChild<QAction *>("one")->trigger();
     w.form->findChild<QAction *>("six")->trigger();
     clickChoice(w, 1);
-    w.form->setTimerEnabled(Timer::Timer2, false);
+    w.form->setTimerEnabled(Timer::RocketRise, false);
     QTest::qWait(50);
     QCOMPARE(reports.count(), 1);
-    QCOMPARE(w.form->rules().state().level, before.level);
-    QCOMPARE(w.form->rules().state().askedCount, before.askedCount);
-    QCOMPARE(w.form->rules().state().wrongCount, before.wrongCount);
+    QCOMPARE(w.form->rules().levels().level(), levelBefore);
+    QCOMPARE(w.form->rules().levels().questionsAsked(), askedBefore);
+    QVERIFY(w.form->rules().tally() == before);
 }
 
-QTEST_MAIN(FatalTest)
+QTEST_MAIN(TestFatal)
 #include "tst_fatal.moc"

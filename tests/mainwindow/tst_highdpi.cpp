@@ -84,7 +84,7 @@ int channelDifference(QRgb a, QRgb b)
 
 } // namespace
 
-class HighDpiTest : public QObject
+class TestHighDpi : public QObject
 {
     Q_OBJECT
 
@@ -107,7 +107,7 @@ private:
     Probe m_two;
 };
 
-bool HighDpiTest::probe(const QString &scale, Probe &result)
+bool TestHighDpi::probe(const QString &scale, Probe &result)
 {
     const QString out = m_dir.filePath(scale);
     if (!QDir().mkpath(out))
@@ -139,7 +139,7 @@ bool HighDpiTest::probe(const QString &scale, Probe &result)
     return true;
 }
 
-void HighDpiTest::initTestCase()
+void TestHighDpi::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(probe(QStringLiteral("1"), m_one));
@@ -149,7 +149,7 @@ void HighDpiTest::initTestCase()
     QCOMPARE(m_two.report["title"].toObject()["ratio"].toDouble(), 2.0);
 }
 
-void HighDpiTest::mainWindowIsTwiceAsLarge()
+void TestHighDpi::mainWindowIsTwiceAsLarge()
 {
     const QSize one = size(m_one.report["grab"]);
     QCOMPARE(one, size(m_one.report["window"]));
@@ -162,7 +162,7 @@ void HighDpiTest::mainWindowIsTwiceAsLarge()
     QCOMPARE(rect(m_two.report["controls"].toObject()["client"]).size(), QSize(517, 264));
 }
 
-void HighDpiTest::titleWindowIsTwiceAsLarge()
+void TestHighDpi::titleWindowIsTwiceAsLarge()
 {
     const QSize one = size(m_one.report["title"].toObject()["grab"]);
     QCOMPARE(one, QSize(497, 282));
@@ -170,7 +170,7 @@ void HighDpiTest::titleWindowIsTwiceAsLarge()
     QCOMPARE(m_two.shots["title-globe"].size(), one * 2);
 }
 
-void HighDpiTest::boxesKeepTheirPlaces_data()
+void TestHighDpi::boxesKeepTheirPlaces_data()
 {
     QTest::addColumn<QString>("window"); // "" for the main window, else "title"
     QTest::addColumn<QString>("control");
@@ -181,7 +181,7 @@ void HighDpiTest::boxesKeepTheirPlaces_data()
         QTest::addRow("title %s", qPrintable(name)) << QStringLiteral("title") << name;
 }
 
-void HighDpiTest::boxesKeepTheirPlaces()
+void TestHighDpi::boxesKeepTheirPlaces()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
@@ -192,7 +192,7 @@ void HighDpiTest::boxesKeepTheirPlaces()
     QCOMPARE(rect(two[control]), rect(one[control]));
 }
 
-void HighDpiTest::picturesAreDrawnForTheScreen_data()
+void TestHighDpi::picturesAreDrawnForTheScreen_data()
 {
     QTest::addColumn<QString>("shot");
     QTest::addColumn<QString>("window");
@@ -211,7 +211,7 @@ void HighDpiTest::picturesAreDrawnForTheScreen_data()
 // On screen, a picture matches its drawing made for ratio 2, and not the
 // drawing made for ratio 1 and enlarged; where its box lies partly outside
 // the window, the visible part does.
-void HighDpiTest::picturesAreDrawnForTheScreen()
+void TestHighDpi::picturesAreDrawnForTheScreen()
 {
     QFETCH(QString, shot);
     QFETCH(QString, window);
@@ -250,7 +250,7 @@ void HighDpiTest::picturesAreDrawnForTheScreen()
     QVERIFY2(unlikeEnlarged > seen.width() * seen.height() / 200, qPrintable(QString::number(unlikeEnlarged)));
 }
 
-void HighDpiTest::noTextIsCutThatFitsAtOne_data()
+void TestHighDpi::noTextIsCutThatFitsAtOne_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("cutAtOne");
@@ -259,7 +259,7 @@ void HighDpiTest::noTextIsCutThatFitsAtOne_data()
         QTest::addRow("%s", TextCases[i].row) << i << TextCases[i].cutAtOne;
 }
 
-void HighDpiTest::noTextIsCutThatFitsAtOne()
+void TestHighDpi::noTextIsCutThatFitsAtOne()
 {
     QFETCH(int, index);
     QFETCH(bool, cutAtOne);
@@ -278,5 +278,5 @@ void HighDpiTest::noTextIsCutThatFitsAtOne()
         QVERIFY2(!two["cut"].toBool(), qPrintable(sizes));
 }
 
-QTEST_MAIN(HighDpiTest)
+QTEST_MAIN(TestHighDpi)
 #include "tst_highdpi.moc"

@@ -4,6 +4,8 @@
 #include "WindowFixture.h"
 
 #include "Pictures.h"
+#include "quiz/BonusDraw.h"
+#include "quiz/TimerTable.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,7 +44,9 @@ QColor darkestPixel(const QImage &image)
 
 } // namespace
 
-class LayoutTest : public QObject
+Q_DECLARE_METATYPE(Timer)
+
+class TestLayout : public QObject
 {
     Q_OBJECT
 
@@ -60,15 +64,15 @@ private slots:
     void wideTextIsDrawnNarrower_data();
     void wideTextIsDrawnNarrower();
     void marksShowThroughEachOther();
-    void rocketTopReadsBackAsSet_data();
-    void rocketTopReadsBackAsSet();
+    void rocketIsPlacedAtItsTop_data();
+    void rocketIsPlacedAtItsTop();
     void timers_data();
     void timers();
     void enablingARunningTimerKeepsItsRhythm();
     void startUpState();
 };
 
-void LayoutTest::windowFrame()
+void TestLayout::windowFrame()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -99,7 +103,7 @@ void LayoutTest::windowFrame()
     QCOMPARE(w.client()->children().indexOf(corner), 0);
 }
 
-void LayoutTest::controls_data()
+void TestLayout::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");      // logical pixels, 12 twips each
@@ -141,7 +145,7 @@ void LayoutTest::controls_data()
     QTest::addRow("Image3") << "Image3" << QRect(330, 0, 181, 71) << none << 0 << QColor() << false << true << "";
 }
 
-void LayoutTest::controls()
+void TestLayout::controls()
 {
     QFETCH(QString, name);
     QFETCH(QRect, box);
@@ -187,7 +191,7 @@ void LayoutTest::controls()
         QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-void LayoutTest::fontsDrawTheirTexts_data()
+void TestLayout::fontsDrawTheirTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sample"); // what the label shows in play
@@ -206,7 +210,7 @@ void LayoutTest::fontsDrawTheirTexts_data()
 
 // The resolved face itself must hold the glyphs: a label that borrows them
 // from some other font gets the other font's metrics and no longer fits.
-void LayoutTest::fontsDrawTheirTexts()
+void TestLayout::fontsDrawTheirTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, sample);
@@ -239,7 +243,7 @@ void LayoutTest::fontsDrawTheirTexts()
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("%1 lacks %2").arg(resolved, c)));
 }
 
-void LayoutTest::stackingOrder()
+void TestLayout::stackingOrder()
 {
     WindowFixture w;
     QStringList backToFront;
@@ -252,7 +256,7 @@ void LayoutTest::stackingOrder()
     QCOMPARE(backToFront, expected);
 }
 
-void LayoutTest::frontmostControl_data()
+void TestLayout::frontmostControl_data()
 {
     QTest::addColumn<QPoint>("twips");
     QTest::addColumn<QString>("frontmost"); // empty: the background
@@ -275,14 +279,14 @@ void LayoutTest::frontmostControl_data()
 
 // With every control shown, the rocket at its start and the bonus number at
 // the top of its path.
-void LayoutTest::frontmostControl()
+void TestLayout::frontmostControl()
 {
     QFETCH(QPoint, twips);
     QFETCH(QString, frontmost);
 
     WindowFixture w;
-    w.form->setLabelVisible(Label::Label7, true);
-    for (Image image : {Image::Image1_0, Image::Image1_1, Image::Image2})
+    w.form->setLabelVisible(Label::BonusNumber, true);
+    for (Image image : {Image::CorrectMark, Image::WrongMark, Image::Rocket})
         w.form->setImageVisible(image, true);
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form));
@@ -292,7 +296,7 @@ void LayoutTest::frontmostControl()
     QCOMPARE(hit ? hit->objectName() : QString(), frontmost);
 }
 
-void LayoutTest::counterBoxAndBackground()
+void TestLayout::counterBoxAndBackground()
 {
     WindowFixture w;
     w.form->show();
@@ -313,10 +317,10 @@ void LayoutTest::counterBoxAndBackground()
     QCOMPARE(shot.pixelColor(500, 250), white);
 }
 
-void LayoutTest::disabledChoiceIsGreyed()
+void TestLayout::disabledChoiceIsGreyed()
 {
     WindowFixture w;
-    w.form->setLabelText(Label::Label2_1, QStringLiteral("かんじ"));
+    w.form->setLabelText(Label::Choice1, QStringLiteral("かんじ"));
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form));
     QLabel *choice = w.label("Label2(1)");
@@ -324,17 +328,17 @@ void LayoutTest::disabledChoiceIsGreyed()
     const QColor enabled = darkestPixel(choice->grab().toImage());
     QVERIFY2(enabled.lightness() < 40, qPrintable(enabled.name()));
 
-    w.form->setLabelEnabled(Label::Label2_1, false);
+    w.form->setLabelEnabled(Label::Choice1, false);
     QVERIFY(!choice->isEnabled());
     const QColor disabled = darkestPixel(choice->grab().toImage());
     QVERIFY2(disabled.lightness() > 90 && disabled.lightness() < 240, qPrintable(disabled.name()));
     QCOMPARE(disabled.hslSaturation(), 0);
 
-    w.form->setLabelEnabled(Label::Label2_1, true);
+    w.form->setLabelEnabled(Label::Choice1, true);
     QCOMPARE(darkestPixel(choice->grab().toImage()), enabled);
 }
 
-void LayoutTest::wideTextIsDrawnNarrower_data()
+void TestLayout::wideTextIsDrawnNarrower_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -350,7 +354,7 @@ void LayoutTest::wideTextIsDrawnNarrower_data()
 
 // A text wider than its box keeps its height and every character, drawn
 // narrower on one line.
-void LayoutTest::wideTextIsDrawnNarrower()
+void TestLayout::wideTextIsDrawnNarrower()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -359,8 +363,8 @@ void LayoutTest::wideTextIsDrawnNarrower()
     WindowFixture w;
     QLabel *label = w.label(name);
     const int pixelSize = label->font().pixelSize();
-    const Label which = name == "Label6(0)" ? Label::Label6_0 : name == "Label2(1)" ? Label::Label2_1
-                      : name == "Label8"    ? Label::Label8 : Label::Label4_1;
+    const Label which = name == "Label6(0)" ? Label::SolvedAnswer : name == "Label2(1)" ? Label::Choice1
+                      : name == "Label8"    ? Label::Score : Label::WrongCount;
 
     w.form->setLabelText(which, text);
     QCOMPARE(label->text(), text);
@@ -376,11 +380,11 @@ void LayoutTest::wideTextIsDrawnNarrower()
 }
 
 // Where the correct mark is transparent, the wrong mark under it shows.
-void LayoutTest::marksShowThroughEachOther()
+void TestLayout::marksShowThroughEachOther()
 {
     WindowFixture w;
-    w.form->setImageVisible(Image::Image1_0, true);
-    w.form->setImageVisible(Image::Image1_1, true);
+    w.form->setImageVisible(Image::CorrectMark, true);
+    w.form->setImageVisible(Image::WrongMark, true);
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form));
     const QImage shot = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -409,7 +413,7 @@ void LayoutTest::marksShowThroughEachOther()
     QVERIFY(wrongSeen > 0);
 }
 
-void LayoutTest::rocketTopReadsBackAsSet_data()
+void TestLayout::rocketIsPlacedAtItsTop_data()
 {
     QTest::addColumn<double>("top");
     QTest::addColumn<int>("y"); // pixels
@@ -421,64 +425,67 @@ void LayoutTest::rocketTopReadsBackAsSet_data()
     QTest::addRow("above the client area") << -114.0 << -10;
 }
 
-void LayoutTest::rocketTopReadsBackAsSet()
+void TestLayout::rocketIsPlacedAtItsTop()
 {
     QFETCH(double, top);
     QFETCH(int, y);
 
     WindowFixture w;
-    QCOMPARE(w.form->imageTop(Image::Image2), 2640.0);
-    w.form->setImageTop(Image::Image2, top);
-    QCOMPARE(w.form->imageTop(Image::Image2), top); // exactly, not rounded
+    // The window places the rocket where the bonus draw starts it.
+    QCOMPARE(w.control("Image2")->y(), int(std::lround(BonusDraw::RocketStartTop / 12)));
+    w.form->setImageTop(Image::Rocket, top);
     QCOMPARE(w.control("Image2")->pos(), QPoint(260, y));
 }
 
-void LayoutTest::timers_data()
+void TestLayout::timers_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<bool>("running");
+    QTest::addColumn<Timer>("role");
 
-    QTest::addRow("Timer1") << "Timer1" << 500 << true;
-    QTest::addRow("Timer2") << "Timer2" << 100 << false;
-    QTest::addRow("Timer3") << "Timer3" << 30 << false;
-    QTest::addRow("Timer4") << "Timer4" << 1000 << true;
+    QTest::addRow("feedback") << "Timer1" << Timer::Feedback;
+    QTest::addRow("rocket rise") << "Timer2" << Timer::RocketRise;
+    QTest::addRow("bonus spin") << "Timer3" << Timer::BonusSpin;
+    QTest::addRow("prompt") << "Timer4" << Timer::Prompt;
 }
 
-void LayoutTest::timers()
+// Each timer runs as the timer table says, and is the one the rules switch.
+void TestLayout::timers()
 {
     QFETCH(QString, name);
-    QFETCH(int, interval);
-    QFETCH(bool, running);
+    QFETCH(Timer, role);
+
+    const auto setting = std::find_if(TimerTable.begin(), TimerTable.end(),
+                                      [role](const TimerSetting &s) { return s.timer == role; });
+    QVERIFY(setting != TimerTable.end());
 
     WindowFixture w;
     QTimer *timer = w.timer(name);
     QVERIFY(timer);
-    QCOMPARE(timer->interval(), interval);
-    QCOMPARE(timer->isActive(), running);
+    QCOMPARE(timer->interval(), setting->intervalMs);
+    QCOMPARE(timer->isActive(), setting->runningAtStart);
     QVERIFY(!timer->isSingleShot());
+    QCOMPARE(w.form->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(), TimerCount);
 
-    const Timer which = name == "Timer1" ? Timer::Timer1 : name == "Timer2" ? Timer::Timer2
-                      : name == "Timer3" ? Timer::Timer3 : Timer::Timer4;
+    const Timer which = role;
     w.form->setTimerEnabled(which, false);
     QVERIFY(!timer->isActive());
     w.form->setTimerEnabled(which, true);
     QVERIFY(timer->isActive());
 }
 
-void LayoutTest::enablingARunningTimerKeepsItsRhythm()
+void TestLayout::enablingARunningTimerKeepsItsRhythm()
 {
     WindowFixture w;
     QTimer *timer = w.timer("Timer4");
     QTest::qWait(300);
     const int before = timer->remainingTime();
     QVERIFY(before <= 700);
-    w.form->setTimerEnabled(Timer::Timer4, true);
+    w.form->setTimerEnabled(Timer::Prompt, true);
     QVERIFY(timer->remainingTime() <= before);
 }
 
 // What start-up leaves on screen before the first answer.
-void LayoutTest::startUpState()
+void TestLayout::startUpState()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -496,7 +503,7 @@ void LayoutTest::startUpState()
         choices.append(w.label(choice)->text());
     }
     QVERIFY(choices.contains(QStringLiteral("L1A0")));
-    QCOMPARE(w.label(QStringLiteral("Label2(%1)").arg(w.form->rules().state().answerPos))->text(), QStringLiteral("L1A0"));
+    QCOMPARE(w.label(QStringLiteral("Label2(%1)").arg(w.form->rules().question().answerChoice))->text(), QStringLiteral("L1A0"));
 
     for (const char *hidden : {"Label7", "Image1(0)", "Image1(1)", "Image2"})
         QVERIFY2(!w.control(hidden)->isVisible(), hidden);
@@ -504,5 +511,5 @@ void LayoutTest::startUpState()
         QVERIFY(w.form->isLevelItemShown(level));
 }
 
-QTEST_MAIN(LayoutTest)
+QTEST_MAIN(TestLayout)
 #include "tst_layout.moc"

@@ -24,7 +24,7 @@ int runEventLoop(const std::function<void()> &action, int patienceMs = 5000)
 
 } // namespace
 
-class LifecycleTest : public QObject
+class TestLifecycle : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void programEndsWhenNoWindowIsOpen();
 };
 
-void LifecycleTest::quitEndsEverythingAtOnce_data()
+void TestLifecycle::quitEndsEverythingAtOnce_data()
 {
     QTest::addColumn<bool>("titleOpen");
     QTest::addColumn<bool>("bonusDraw");
@@ -45,7 +45,7 @@ void LifecycleTest::quitEndsEverythingAtOnce_data()
     QTest::addRow("during a bonus draw") << false << true;
 }
 
-void LifecycleTest::quitEndsEverythingAtOnce()
+void TestLifecycle::quitEndsEverythingAtOnce()
 {
     QFETCH(bool, titleOpen);
     QFETCH(bool, bonusDraw);
@@ -55,21 +55,21 @@ void LifecycleTest::quitEndsEverythingAtOnce()
     if (titleOpen)
         w.form->findChild<QAction *>("tit")->trigger();
     if (bonusDraw) {
-        w.form->setTimerEnabled(Timer::Timer2, true);
-        w.form->setTimerEnabled(Timer::Timer3, true);
+        w.form->setTimerEnabled(Timer::RocketRise, true);
+        w.form->setTimerEnabled(Timer::BonusSpin, true);
     }
-    const std::int16_t score = w.form->rules().state().score;
+    const std::int16_t score = w.form->rules().tally().score;
 
     const int status = runEventLoop([&w] { w.form->findChild<QAction *>("owaru")->trigger(); });
     QCOMPARE(status, 0);
     for (QTimer *timer : w.form->findChildren<QTimer *>())
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-    QCOMPARE(w.form->rules().state().score, score);
+    QCOMPARE(w.form->rules().tally().score, score);
     if (titleOpen)
         TitleWindow::instance()->window()->close();
 }
 
-void LifecycleTest::closingTheWindowDestroysIt()
+void TestLifecycle::closingTheWindowDestroysIt()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -79,7 +79,7 @@ void LifecycleTest::closingTheWindowDestroysIt()
     QVERIFY(timer1.isNull());
 }
 
-void LifecycleTest::programEndsWhenNoWindowIsOpen_data()
+void TestLifecycle::programEndsWhenNoWindowIsOpen_data()
 {
     QTest::addColumn<bool>("titleOpen");
     QTest::addRow("main window alone") << false;
@@ -88,7 +88,7 @@ void LifecycleTest::programEndsWhenNoWindowIsOpen_data()
 
 // Closing the main window ends the program, or, while the title window
 // plays, the program ends when that window closes itself.
-void LifecycleTest::programEndsWhenNoWindowIsOpen()
+void TestLifecycle::programEndsWhenNoWindowIsOpen()
 {
     QFETCH(bool, titleOpen);
 
@@ -108,5 +108,5 @@ void LifecycleTest::programEndsWhenNoWindowIsOpen()
     QTRY_VERIFY(w.form.isNull());
 }
 
-QTEST_MAIN(LifecycleTest)
+QTEST_MAIN(TestLifecycle)
 #include "tst_lifecycle.moc"

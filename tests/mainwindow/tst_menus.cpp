@@ -49,7 +49,7 @@ QAction *item(const WindowFixture &w, const QString &name)
 
 } // namespace
 
-class MenusTest : public QObject
+class TestMenus : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private slots:
     void titleItemOpensTheTitleWindow();
 };
 
-void MenusTest::items_data()
+void TestMenus::items_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -91,7 +91,7 @@ void MenusTest::items_data()
     QTest::addRow("sakusha") << "sakusha" << "" << "herupu" << 5;
 }
 
-void MenusTest::items()
+void TestMenus::items()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -124,7 +124,7 @@ void MenusTest::items()
 
 // All eight items stand on the bar, in reading order even when the bar
 // needs two rows at this width.
-void MenusTest::barOrderAndPlacement()
+void TestMenus::barOrderAndPlacement()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -146,34 +146,39 @@ void MenusTest::barOrderAndPlacement()
     QVERIFY(bar->geometry().bottom() < w.client()->geometry().top());
 }
 
-void MenusTest::helpItemsDoNothing_data()
+void TestMenus::helpItemsDoNothing_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *name : {"kotokuri", "setumei", "jk", "huj", "kiy", "sakusha", "herupu", "menu"})
         QTest::addRow("%s", name) << name;
 }
 
-void MenusTest::helpItemsDoNothing()
+void TestMenus::helpItemsDoNothing()
 {
     QFETCH(QString, name);
 
     WindowFixture w;
     QVERIFY(w.start());
     const Snapshot before = snapshot(w);
-    const QuizState state = w.form->rules().state();
+    const QuizRules &rules = w.form->rules();
+    const int level = rules.levels().level();
+    const int asked = rules.levels().questionsAsked();
+    const Question question = rules.question();
+    const Tally tally = rules.tally();
 
     item(w, name)->trigger();
     QCoreApplication::processEvents();
 
     QVERIFY(snapshot(w) == before);
-    const QuizState &after = w.form->rules().state();
-    QCOMPARE(after.level, state.level);
-    QCOMPARE(after.askedCount, state.askedCount);
-    QCOMPARE(after.qIndex, state.qIndex);
+    QCOMPARE(rules.levels().level(), level);
+    QCOMPARE(rules.levels().questionsAsked(), asked);
+    QCOMPARE(rules.question().askedEntry, question.askedEntry);
+    QCOMPARE(rules.question().alternatives, question.alternatives);
+    QVERIFY(rules.tally() == tally);
     QVERIFY(!w.form->hasFailed());
 }
 
-void MenusTest::levelStartHidesItemsAbove_data()
+void TestMenus::levelStartHidesItemsAbove_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("shown"); // one … six, 1 = shown
@@ -186,7 +191,7 @@ void MenusTest::levelStartHidesItemsAbove_data()
     QTest::addRow("six") << 6 << "111111";
 }
 
-void MenusTest::levelStartHidesItemsAbove()
+void TestMenus::levelStartHidesItemsAbove()
 {
     QFETCH(int, level);
     QFETCH(QString, shown);
@@ -196,7 +201,7 @@ void MenusTest::levelStartHidesItemsAbove()
     QMenuBar *bar = w.form->menuBar();
     item(w, LevelItems[level - 1])->trigger();
 
-    QCOMPARE(w.form->rules().state().level, level);
+    QCOMPARE(w.form->rules().levels().level(), level);
     QCOMPARE(w.label("Label2(1)")->text().left(3), QStringLiteral("L%1A").arg(level));
 
     QString pattern;
@@ -218,7 +223,7 @@ void MenusTest::levelStartHidesItemsAbove()
 
 // During a bonus draw the choices are disabled but the menus work: a real
 // click on a level item of the bar starts that level.
-void MenusTest::levelItemWorksByClickWhileChoicesAreDisabled()
+void TestMenus::levelItemWorksByClickWhileChoicesAreDisabled()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -228,12 +233,12 @@ void MenusTest::levelItemWorksByClickWhileChoicesAreDisabled()
     QMenuBar *bar = w.form->menuBar();
     const QPoint onTwo = bar->mapTo(w.form, bar->actionGeometry(item(w, "two")).center());
     QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {}, onTwo);
-    QTRY_COMPARE(w.form->rules().state().level, 2);
+    QTRY_COMPARE(w.form->rules().levels().level(), 2);
     QCOMPARE(w.label("Label9")->text(), QStringLiteral("レベル２"));
     QVERIFY(!w.label("Label2(1)")->isEnabled()); // a level start leaves the draw alone
 }
 
-void MenusTest::titleItemOpensTheTitleWindow()
+void TestMenus::titleItemOpensTheTitleWindow()
 {
     WindowFixture w;
     QVERIFY(w.start());
@@ -249,5 +254,5 @@ void MenusTest::titleItemOpensTheTitleWindow()
     title->window()->close();
 }
 
-QTEST_MAIN(MenusTest)
+QTEST_MAIN(TestMenus)
 #include "tst_menus.moc"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class SoundTest : public QObject
+class TestSound : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private:
 // Whatever this machine has, no sound server or card can be reached: the
 // PulseAudio and PipeWire sockets lead nowhere, and ALSA's default card is
 // one that does not exist.
-void SoundTest::initTestCase()
+void TestSound::initTestCase()
 {
     QVERIFY(m_nowhere.isValid());
     const QByteArray nowhere = m_nowhere.filePath(QStringLiteral("none")).toLocal8Bit();
@@ -35,7 +35,7 @@ void SoundTest::initTestCase()
     qputenv("ALSA_CARD", "NoSuchSoundCard");
 }
 
-void SoundTest::fallsBackSilently_data()
+void TestSound::fallsBackSilently_data()
 {
     QTest::addColumn<QByteArray>("driver");
 
@@ -44,7 +44,7 @@ void SoundTest::fallsBackSilently_data()
     QTest::addRow("a backend that is not installed") << QByteArray("no-such-backend");
 }
 
-void SoundTest::fallsBackSilently()
+void TestSound::fallsBackSilently()
 {
     QFETCH(QByteArray, driver);
 
@@ -62,7 +62,7 @@ void SoundTest::fallsBackSilently()
 
 // A failure is no reason to stop trying: each later bell tries again and
 // falls back again.
-void SoundTest::bellsAfterTheFirstStillFallBack()
+void TestSound::bellsAfterTheFirstStillFallBack()
 {
     int fallbacks = 0;
     ErrorStreamCapture errors;
@@ -74,5 +74,5 @@ void SoundTest::bellsAfterTheFirstStillFallBack()
     QCOMPARE(errors.text(), QByteArray());
 }
 
-QTEST_MAIN(SoundTest)
+QTEST_MAIN(TestSound)
 #include "tst_sound.moc"

@@ -32,7 +32,7 @@ QFont freshFit(const QString &text)
 
 } // namespace
 
-class TextFitTest : public QObject
+class TestTextFit : public QObject
 {
     Q_OBJECT
 
@@ -43,12 +43,12 @@ private slots:
     void manyTextsStillFit();
 };
 
-void TextFitTest::initTestCase()
+void TestTextFit::initTestCase()
 {
     Fonts::installSubstitutions();
 }
 
-void TextFitTest::rememberedFitIsTheMeasuredOne_data()
+void TestTextFit::rememberedFitIsTheMeasuredOne_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("narrowed"); // how many of them are drawn narrower
@@ -62,7 +62,7 @@ void TextFitTest::rememberedFitIsTheMeasuredOne_data()
     QTest::addRow("empty between") << QStringList{wider, QString(), wider, QString()} << 2;
 }
 
-void TextFitTest::rememberedFitIsTheMeasuredOne()
+void TestTextFit::rememberedFitIsTheMeasuredOne()
 {
     QFETCH(QStringList, texts);
     QFETCH(int, narrowed);
@@ -82,7 +82,7 @@ void TextFitTest::rememberedFitIsTheMeasuredOne()
 
 // Counts and scores bring new texts all day; past what the fit remembers it
 // keeps fitting them as measured.
-void TextFitTest::manyTextsStillFit()
+void TestTextFit::manyTextsStillFit()
 {
     auto label = choiceBox();
     TextFit fit(label.get());
@@ -96,5 +96,5 @@ void TextFitTest::manyTextsStillFit()
     }
 }
 
-QTEST_MAIN(TextFitTest)
+QTEST_MAIN(TestTextFit)
 #include "tst_textfit.moc"

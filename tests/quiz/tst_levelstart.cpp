@@ -1,13 +1,12 @@
-#include "FakeWindow.h"
-#include "LevelFolder.h"
-#include "ScriptedRandom.h"
+// Start-up and level starts: which level file is read, what a level start
+// resets and keeps, and the files that cannot be played from.
+#include "QuizFixture.h"
 #include "quiz/LevelFileError.h"
-#include "quiz/QuizRules.h"
+#include "quiz/LevelFiles.h"
 
 #include <QFile>
 #include <QTest>
 
-#include <memory>
 #include <unistd.h>
 
 class TestLevelStart : public QObject
@@ -15,8 +14,6 @@ class TestLevelStart : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-
     void startUpAsksTheFirstEntryOfLevelOne();
     void levelStartHidesTheItemsAbove_data();
     void levelStartHidesTheItemsAbove();
@@ -29,41 +26,33 @@ private slots:
     void unreadableFileIsReported();
     void failureInsideARestartIsReported();
     void fewerThanFourAvailableRestartsInsteadOfHanging();
-
-private:
-    std::unique_ptr<LevelFolder> m_folder;
-    std::unique_ptr<FakeWindow> m_window;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<QuizRules> m_rules;
 };
 
-void TestLevelStart::init()
-{
-    m_folder = std::make_unique<LevelFolder>();
-    m_folder->writeAllLevels(20);
-    m_window = std::make_unique<FakeWindow>();
-    m_random = std::make_unique<ScriptedRandom>();
-    m_rules = std::make_unique<QuizRules>(*m_window, *m_random, m_folder->dir());
-}
+namespace {
+
+// Twenty numbered entries a level, not yet started up.
+const QuizSetup NotStarted{.entriesPerLevel = 20, .startUp = false};
+
+} // namespace
 
 void TestLevelStart::startUpAsksTheFirstEntryOfLevelOne()
 {
-    m_window->levelItems.fill(false);
-    m_window->texts[Label::Label8] = u"junk"_qs;
-    m_rules->Form_Load();
+    QuizFixture quiz(NotStarted);
+    quiz.window.levelItems.fill(false);
+    quiz.window.texts[Label::Score] = u"junk"_qs;
+    quiz.rules.startUp();
 
-    const QuizState &s = m_rules->state();
-    QCOMPARE(m_window->levelItemPattern(), u"111111"_qs);
-    QCOMPARE(m_window->text(Label::Label8), u"0"_qs);
-    QCOMPARE(m_window->text(Label::Label9), u"レベル１"_qs);
-    QCOMPARE(s.level, 1);
-    QCOMPARE(s.entryCount, 20);
-    QCOMPARE(s.askedCount, 1);
-    QCOMPARE(s.qIndex, 0);
-    QCOMPARE(m_rules->bank().prompts[0], u"L1P0"_qs);
-    QCOMPARE(m_window->text(choiceLabel(s.answerPos)), u"L1A0"_qs);
+    QCOMPARE(quiz.window.levelItemPattern(), u"111111"_qs);
+    QCOMPARE(quiz.window.text(Label::Score), u"0"_qs);
+    QCOMPARE(quiz.window.text(Label::LevelName), u"レベル１"_qs);
+    QCOMPARE(quiz.levels().level(), 1);
+    QCOMPARE(quiz.levels().entryCount(), 20);
+    QCOMPARE(quiz.levels().questionsAsked(), 1);
+    QCOMPARE(quiz.question().askedEntry, 0);
+    QCOMPARE(quiz.bank().prompts[0], u"L1P0"_qs);
+    QCOMPARE(quiz.window.text(choiceLabel(quiz.question().answerChoice)), u"L1A0"_qs);
     // The prompt waits for the prompt timer.
-    QCOMPARE(m_window->text(Label::Label1), QString());
+    QCOMPARE(quiz.window.text(Label::Prompt), QString());
 }
 
 void TestLevelStart::levelStartHidesTheItemsAbove_data()
@@ -85,93 +74,103 @@ void TestLevelStart::levelStartHidesTheItemsAbove()
     QFETCH(QString, itemsBefore);
     QFETCH(QString, itemsAfter);
 
-    m_rules->Form_Load();
+    QuizFixture quiz({.entriesPerLevel = 20});
     for (int item = 1; item <= 6; ++item)
-        m_window->levelItems[item] = itemsBefore.at(item - 1) == u'1';
-    m_rules->startLevel(level);
+        quiz.window.levelItems[item] = itemsBefore.at(item - 1) == u'1';
+    quiz.rules.startLevel(level);
 
-    QCOMPARE(m_window->levelItemPattern(), itemsAfter);
-    QCOMPARE(m_rules->state().level, level);
-    QCOMPARE(m_rules->bank().prompts[0], QStringLiteral("L%1P0").arg(level));
-    QCOMPARE(m_window->text(Label::Label9), QStringLiteral("レベル%1").arg(QChar(u'０' + level)));
+    QCOMPARE(quiz.window.levelItemPattern(), itemsAfter);
+    QCOMPARE(quiz.levels().level(), level);
+    QCOMPARE(quiz.bank().prompts[0], QStringLiteral("L%1P0").arg(level));
+    QCOMPARE(quiz.window.text(Label::LevelName), QStringLiteral("レベル%1").arg(QChar(u'０' + level)));
 }
 
 void TestLevelStart::levelStartResetsTheRunButNotTheScore()
 {
-    m_rules->Form_Load();
-    QuizState &s = m_rules->state();
-    s.rightCount = 7;
-    s.wrongCount = 3;
-    s.missStreak = 1;
-    s.bonusStreak = 8;
-    s.levelRight = 40;
-    s.score = -15;
-    s.markTicks = 2;
-    s.promptTicks = 9;
-    m_window->texts[Label::Label8] = u"-15"_qs;
-    m_window->texts[Label::Label4_0] = u"7"_qs;
-    m_window->texts[Label::Label4_1] = u"3"_qs;
-    m_window->texts[Label::Label6_0] = u"answer"_qs;
-    m_window->texts[Label::Label6_1] = u"prompt"_qs;
+    QuizFixture quiz({.entriesPerLevel = 20, .carryover = {.levelRight = 30}});
+    // Seven right and three wrong answers, the last a miss; the clock runs
+    // on so that both timers have counted since.
+    QVERIFY(quiz.play(u"RRRWRRWRRW"_qs));
+    quiz.advanceTo(1000);
+    const Tally before = quiz.tally();
+    QCOMPARE(before.rightCount, 7);
+    QCOMPARE(before.wrongCount, 3);
+    QCOMPARE(before.missStreak, 1);
+    QCOMPARE(before.bonusStreak, 7);
+    QCOMPARE(before.score, -15);
+    const std::int16_t markTicks = quiz.rules.feedback().markTicks();
+    const std::int16_t promptTicks = quiz.rules.feedback().promptTicks();
+    QVERIFY(markTicks > 0 && promptTicks > 0);
+    QVERIFY(!quiz.window.text(Label::SolvedAnswer).isEmpty());
 
-    m_rules->three_Click();
+    quiz.rules.startLevel(3);
 
-    QCOMPARE(s.rightCount, 0);
-    QCOMPARE(s.wrongCount, 0);
-    QCOMPARE(s.missStreak, 0);
-    QCOMPARE(s.bonusStreak, 0);
-    QCOMPARE(s.askedCount, 1);
-    QCOMPARE(s.levelRight, 40);
-    QCOMPARE(s.score, -15);
-    QCOMPARE(s.markTicks, 2);
-    QCOMPARE(s.promptTicks, 9);
-    QCOMPARE(m_window->text(Label::Label8), u"-15"_qs);
-    QCOMPARE(m_window->text(Label::Label4_0), u"7"_qs);
-    QCOMPARE(m_window->text(Label::Label4_1), u"3"_qs);
-    QCOMPARE(m_window->text(Label::Label6_0), QString());
-    QCOMPARE(m_window->text(Label::Label6_1), QString());
+    const Tally &after = quiz.tally();
+    QCOMPARE(after.rightCount, 0);
+    QCOMPARE(after.wrongCount, 0);
+    QCOMPARE(after.missStreak, 0);
+    QCOMPARE(after.bonusStreak, 0);
+    QCOMPARE(quiz.levels().questionsAsked(), 1);
+    QCOMPARE(after.levelRight, 37);
+    QCOMPARE(after.score, -15);
+    QCOMPARE(quiz.rules.feedback().markTicks(), markTicks);
+    QCOMPARE(quiz.rules.feedback().promptTicks(), promptTicks);
+    // The counts on screen wait for the next answer; the solved pair goes.
+    QCOMPARE(quiz.window.text(Label::Score), u"-15"_qs);
+    QCOMPARE(quiz.window.text(Label::RightCount), u"7"_qs);
+    QCOMPARE(quiz.window.text(Label::WrongCount), u"3"_qs);
+    QCOMPARE(quiz.window.text(Label::SolvedAnswer), QString());
+    QCOMPARE(quiz.window.text(Label::SolvedPrompt), QString());
 }
 
 void TestLevelStart::levelStartEmptiesTheBankBeyondTheNewCount()
 {
-    m_folder->writeNumbered(1, 201);
-    m_folder->writeNumbered(2, 5);
-    m_rules->Form_Load();
-    QCOMPARE(m_rules->state().entryCount, 201);
+    QuizFixture quiz(NotStarted);
+    quiz.folder.writeNumbered(1, 201);
+    quiz.folder.writeNumbered(2, 5);
+    quiz.rules.startUp();
+    QCOMPARE(quiz.levels().entryCount(), 201);
 
-    m_rules->two_Click();
+    quiz.rules.startLevel(2);
 
-    QCOMPARE(m_rules->state().entryCount, 5);
+    QCOMPARE(quiz.levels().entryCount(), 5);
     for (int i = 5; i < QuestionBank::Size; ++i) {
-        QVERIFY2(m_rules->bank().prompts[i].isEmpty() && m_rules->bank().answers[i].isEmpty(),
+        QVERIFY2(quiz.bank().prompts[i].isEmpty() && quiz.bank().answers[i].isEmpty(),
                  qPrintable(QString::number(i)));
     }
 }
 
 void TestLevelStart::levelStartKeepsAStillValidQuestion()
 {
-    m_rules->Form_Load();
-    m_rules->state().qIndex = 7;
-    m_rules->four_Click();
-    QCOMPARE(m_rules->state().qIndex, 7);
-    QCOMPARE(m_window->text(choiceLabel(m_rules->state().answerPos)), u"L4A7"_qs);
+    // Start-up asks entry 0 with alternatives 1, 2, 3; after the right
+    // answer the prompt draw (7.5 of 20) names entry 7.
+    QuizFixture quiz({.entriesPerLevel = 20, .draws = {0.0, 0.0, 0.0, 0.0, 7.5 / 20}});
+    QVERIFY(quiz.clickRight());
+    QCOMPARE(quiz.question().askedEntry, 7);
+
+    quiz.rules.startLevel(4);
+    QCOMPARE(quiz.question().askedEntry, 7);
+    QCOMPARE(quiz.window.text(choiceLabel(quiz.question().answerChoice)), u"L4A7"_qs);
 }
 
 void TestLevelStart::emptyPromptsAreCountedButNeverAsked()
 {
-    m_folder->writeEntries(1, {{"a", "A"}, {"", "X"}, {"b", "B"}, {"c", "C"}, {"", "Y"}, {"d", "D"}, {"e", "E"}});
-    m_rules->Form_Load();
-    QCOMPARE(m_rules->state().entryCount, 7);
+    QuizFixture quiz({.levelOne = {{"a", "A"}, {"", "X"}, {"b", "B"}, {"c", "C"}, {"", "Y"}, {"d", "D"}, {"e", "E"}}});
+    QCOMPARE(quiz.levels().entryCount(), 7);
 
-    for (int call = 0; call < 200; ++call) {
-        const QuizState &s = m_rules->state();
-        for (std::int16_t index : {s.qIndex, s.alt1, s.alt2, s.alt3})
-            QVERIFY2(index != 1 && index != 4, qPrintable(QString::number(index)));
-        for (int k = 1; k <= 3; ++k)
-            QVERIFY(m_window->text(choiceLabel(k)) != u"X"_qs && m_window->text(choiceLabel(k)) != u"Y"_qs);
-        m_rules->bank().prompts[s.qIndex].clear(); // as a right answer does
-        m_rules->NextQuestion();
+    // Right answers use entries up; every second answer is a miss, so the
+    // level neither drops nor rises.
+    for (int answer = 0; answer < 120; ++answer) {
+        const Question &q = quiz.question();
+        for (std::int16_t entry : {q.askedEntry, q.alternatives[0], q.alternatives[1], q.alternatives[2]})
+            QVERIFY2(entry != 1 && entry != 4, qPrintable(QString::number(entry)));
+        for (int k = 1; k <= 3; ++k) {
+            const QString shown = quiz.window.text(choiceLabel(k));
+            QVERIFY(shown != u"X"_qs && shown != u"Y"_qs);
+        }
+        QVERIFY(quiz.play(answer % 2 == 0 ? u"R"_qs : u"W"_qs));
     }
+    QCOMPARE(quiz.levels().level(), 1);
 }
 
 void TestLevelStart::unplayableFilesAreReported_data()
@@ -194,22 +193,23 @@ void TestLevelStart::unplayableFilesAreReported()
 
     // The broken file is level 2's, so that both start-up (level 1) and a
     // later level start can be tried.
-    const QString path = m_folder->path(2);
+    QuizFixture quiz(NotStarted);
+    const QString path = quiz.folder.path(2);
     QFile::remove(path);
     if (setUp == u"folder")
         QVERIFY(QDir().mkdir(path));
     else if (setUp == u"dangling link")
-        QVERIFY(QFile::link(m_folder->dir().filePath(u"nowhere.dat"_qs), path));
+        QVERIFY(QFile::link(quiz.folder.dir().filePath(u"nowhere.dat"_qs), path));
     else if (setUp == u"empty")
-        m_folder->writeBytes(2, {});
+        quiz.folder.writeBytes(2, {});
     else if (setUp == u"three")
-        m_folder->writeNumbered(2, 3);
+        quiz.folder.writeNumbered(2, 3);
     else if (setUp == u"empty prompts")
-        m_folder->writeEntries(2, {{"a", "A"}, {"", "B"}, {"c", "C"}, {"", "D"}, {"e", "E"}});
+        quiz.folder.writeEntries(2, {{"a", "A"}, {"", "B"}, {"c", "C"}, {"", "D"}, {"e", "E"}});
 
-    m_rules->Form_Load();
+    quiz.rules.startUp();
     try {
-        m_rules->two_Click();
+        quiz.rules.startLevel(2);
         QFAIL("the level start went on");
     } catch (const LevelFileError &error) {
         QCOMPARE(error.fileName(), u"2gkanji.dat"_qs);
@@ -217,20 +217,21 @@ void TestLevelStart::unplayableFilesAreReported()
     }
 
     // The same file as level 1's fails start-up the same way.
-    QVERIFY(QFile::remove(m_folder->path(1)));
+    QVERIFY(QFile::remove(quiz.folder.path(1)));
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
-        QVERIFY(QDir().rename(path, m_folder->path(1)));
-    QuizRules fresh(*m_window, *m_random, m_folder->dir());
-    QVERIFY_THROWS_EXCEPTION(LevelFileError, fresh.Form_Load());
+        QVERIFY(QDir().rename(path, quiz.folder.path(1)));
+    QuizRules fresh(quiz.window, quiz.random, quiz.folder.dir());
+    QVERIFY_THROWS_EXCEPTION(LevelFileError, fresh.startUp());
 }
 
 void TestLevelStart::unreadableFileIsReported()
 {
     if (geteuid() == 0)
         QSKIP("root reads any file");
-    QFile::setPermissions(m_folder->path(1), QFileDevice::Permissions{});
+    QuizFixture quiz(NotStarted);
+    QFile::setPermissions(quiz.folder.path(1), QFileDevice::Permissions{});
     try {
-        m_rules->Form_Load();
+        quiz.rules.startUp();
         QFAIL("start-up went on");
     } catch (const LevelFileError &error) {
         QCOMPARE(error.fileName(), u"1gkanji.dat"_qs);
@@ -240,29 +241,25 @@ void TestLevelStart::unreadableFileIsReported()
 
 void TestLevelStart::failureInsideARestartIsReported()
 {
-    m_folder->writeNumbered(1, 5);
-    m_rules->Form_Load();
-    QVERIFY(QFile::remove(m_folder->path(1)));
-    // Call 3 of a five-entry run restarts the level, which now fails.
-    m_rules->NextQuestion();
-    QVERIFY_THROWS_EXCEPTION(LevelFileError, m_rules->NextQuestion());
+    QuizFixture quiz({.levelOne = LevelFolder::numbered(1, 5)});
+    QVERIFY(QFile::remove(quiz.folder.path(1)));
+    // Question 3 of a five-entry run restarts the level, which now fails.
+    quiz.rules.nextQuestion();
+    QVERIFY_THROWS_EXCEPTION(LevelFileError, quiz.rules.nextQuestion());
 }
 
 void TestLevelStart::fewerThanFourAvailableRestartsInsteadOfHanging()
 {
-    // Ten entries, four with a prompt: the count of calls alone would allow
-    // seven questions, but one right answer leaves only three entries to draw.
-    m_folder->writeEntries(1, {{"a", "A"}, {"", "1"}, {"b", "B"}, {"", "2"}, {"", "3"},
-                               {"c", "C"}, {"", "4"}, {"d", "D"}, {"", "5"}, {"", "6"}});
-    m_rules->Form_Load();
-    QuizState &s = m_rules->state();
-    s.rightCount = 1;
+    // Ten entries, four with a prompt: the count of questions alone would
+    // allow seven, but one right answer leaves only three entries to draw.
+    QuizFixture quiz({.levelOne = {{"a", "A"}, {"", "1"}, {"b", "B"}, {"", "2"}, {"", "3"},
+                                   {"c", "C"}, {"", "4"}, {"d", "D"}, {"", "5"}, {"", "6"}}});
 
-    m_rules->Label2_Click(s.answerPos);
+    QVERIFY(quiz.clickRight());
 
-    QCOMPARE(s.rightCount, 0); // the level was started again
-    QCOMPARE(m_rules->bank().availableCount(s.entryCount), 4);
-    QCOMPARE(s.askedCount, 1);
+    QCOMPARE(quiz.tally().rightCount, 0); // the level was started again
+    QCOMPARE(quiz.bank().availableCount(quiz.levels().entryCount()), 4);
+    QCOMPARE(quiz.levels().questionsAsked(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLevelStart)

@@ -1,14 +1,13 @@
-#include "FakeWindow.h"
-#include "LevelFolder.h"
-#include "ScriptedRandom.h"
+// Question selection: when a level run is read again, the level's style,
+// which entries are asked and offered, and where the answer stands.
+#include "QuizFixture.h"
 #include "quiz/ClockRandom.h"
-#include "quiz/QuizRules.h"
+#include "quiz/QuestionPicker.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 #include <tuple>
 
@@ -19,14 +18,12 @@ class TestNextQuestion : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-
-    void restartComesAtCallEntryCountMinusTwo_data();
-    void restartComesAtCallEntryCountMinusTwo();
+    void restartComesAtQuestionEntryCountMinusTwo_data();
+    void restartComesAtQuestionEntryCountMinusTwo();
     void levelStyle_data();
     void levelStyle();
-    void answerPosition_data();
-    void answerPosition();
+    void answerChoice_data();
+    void answerChoice();
     void missedPromptKeepsItsAlternatives();
     void rightAnswerDrawsANewPrompt_data();
     void rightAnswerDrawsANewPrompt();
@@ -34,35 +31,25 @@ private slots:
     void fourEntriesUseEveryEntryEveryTime();
     void nearlyUsedUpBankStillFindsValidAlternatives();
     void alternativesAreUniformOverValidTriples();
-
-private:
-    void start(int entries, std::initializer_list<double> draws = {});
-
-    std::unique_ptr<LevelFolder> m_folder;
-    std::unique_ptr<FakeWindow> m_window;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<QuizRules> m_rules;
 };
 
-void TestNextQuestion::init()
+namespace {
+
+// A level 1 of `entries` numbered entries; the first question's alternatives
+// take three draws and its answer's place one.
+QuizSetup levelOneOf(int entries, QList<double> draws = {})
 {
-    m_folder = std::make_unique<LevelFolder>();
-    m_folder->writeAllLevels(20);
-    m_window = std::make_unique<FakeWindow>();
-    m_random = std::make_unique<ScriptedRandom>();
-    m_rules = std::make_unique<QuizRules>(*m_window, *m_random, m_folder->dir());
+    return {.levelOne = LevelFolder::numbered(1, entries), .draws = std::move(draws)};
 }
 
-// Starts up on a level-1 file of `entries` entries. The first question's
-// alternatives take three draws and its position one.
-void TestNextQuestion::start(int entries, std::initializer_list<double> draws)
+std::set<int> entriesOf(const Question &q)
 {
-    m_folder->writeNumbered(1, entries);
-    m_random->push(draws);
-    m_rules->Form_Load();
+    return {q.askedEntry, q.alternatives[0], q.alternatives[1], q.alternatives[2]};
 }
 
-void TestNextQuestion::restartComesAtCallEntryCountMinusTwo_data()
+} // namespace
+
+void TestNextQuestion::restartComesAtQuestionEntryCountMinusTwo_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addRow("4 entries") << 4;
@@ -70,22 +57,21 @@ void TestNextQuestion::restartComesAtCallEntryCountMinusTwo_data()
     QTest::addRow("201 entries") << 201;
 }
 
-void TestNextQuestion::restartComesAtCallEntryCountMinusTwo()
+void TestNextQuestion::restartComesAtQuestionEntryCountMinusTwo()
 {
     QFETCH(int, entries);
-    start(entries);
-    QuizState &s = m_rules->state();
-    // A level start zeroes rightCount: a marker shows when one happened.
-    s.rightCount = 99;
-    for (int call = 2; call <= entries - 3; ++call) {
-        m_rules->NextQuestion();
-        QCOMPARE(s.askedCount, call);
-        QCOMPARE(s.rightCount, 99);
+    QuizFixture quiz(levelOneOf(entries));
+    // A level start empties the solved pair: a marker shows when one happened.
+    quiz.window.texts[Label::SolvedAnswer] = u"marker"_qs;
+    for (int question = 2; question <= entries - 3; ++question) {
+        quiz.rules.nextQuestion();
+        QCOMPARE(quiz.levels().questionsAsked(), question);
+        QCOMPARE(quiz.window.text(Label::SolvedAnswer), u"marker"_qs);
     }
-    m_rules->NextQuestion();
-    QCOMPARE(s.rightCount, 0);
-    QCOMPARE(s.askedCount, 1);
-    QCOMPARE(s.entryCount, entries);
+    quiz.rules.nextQuestion();
+    QCOMPARE(quiz.window.text(Label::SolvedAnswer), QString());
+    QCOMPARE(quiz.levels().questionsAsked(), 1);
+    QCOMPARE(quiz.levels().entryCount(), entries);
 }
 
 void TestNextQuestion::levelStyle_data()
@@ -108,17 +94,17 @@ void TestNextQuestion::levelStyle()
     QFETCH(Rgb, color);
     QFETCH(QString, name);
 
-    start(20);
-    m_window->colors.clear();
-    m_rules->startLevel(level);
-    QVERIFY(m_window->colors.at(Label::Label1) == color);
-    QCOMPARE(m_window->text(Label::Label9), name);
+    QuizFixture quiz({.entriesPerLevel = 20});
+    quiz.window.colors.clear();
+    quiz.rules.startLevel(level);
+    QVERIFY(quiz.window.colors.at(Label::Prompt) == color);
+    QCOMPARE(quiz.window.text(Label::LevelName), name);
 }
 
-void TestNextQuestion::answerPosition_data()
+void TestNextQuestion::answerChoice_data()
 {
     QTest::addColumn<double>("draw");
-    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("choice");
 
     QTest::addRow("0") << 0.0 << 1;
     QTest::addRow("just below a third") << 0.3333 << 1;
@@ -128,38 +114,39 @@ void TestNextQuestion::answerPosition_data()
     QTest::addRow("just below 1") << std::nextafter(1.0, 0.0) << 3;
 }
 
-void TestNextQuestion::answerPosition()
+void TestNextQuestion::answerChoice()
 {
     QFETCH(double, draw);
-    QFETCH(int, position);
+    QFETCH(int, choice);
 
     // Draws of 0 make the alternatives the first three free entries: 1, 2, 3.
-    start(20, {0.0, 0.0, 0.0, draw});
-    const QuizState &s = m_rules->state();
-    QCOMPARE(s.answerPos, position);
-    QCOMPARE(std::tuple(s.alt1, s.alt2, s.alt3), std::tuple(1, 2, 3));
+    QuizFixture quiz(levelOneOf(20, {0.0, 0.0, 0.0, draw}));
+    const Question &q = quiz.question();
+    QCOMPARE(q.answerChoice, choice);
+    QCOMPARE(q.alternatives, (std::array<std::int16_t, 3>{1, 2, 3}));
     for (int k = 1; k <= 3; ++k) {
-        const QString expected = k == position ? u"L1A0"_qs : QStringLiteral("L1A%1").arg(k);
-        QCOMPARE(m_window->text(choiceLabel(k)), expected);
+        const QString expected = k == choice ? u"L1A0"_qs : QStringLiteral("L1A%1").arg(k);
+        QCOMPARE(quiz.window.text(choiceLabel(k)), expected);
     }
 }
 
 void TestNextQuestion::missedPromptKeepsItsAlternatives()
 {
-    start(20, {0.5, 0.5, 0.5, 0.0});
-    QuizState &s = m_rules->state();
-    const auto before = std::tuple(s.qIndex, s.alt1, s.alt2, s.alt3);
-    QCOMPARE(s.answerPos, 1);
-    const int draws = m_random->drawCount;
+    QuizFixture quiz(levelOneOf(20, {0.5, 0.5, 0.5, 0.0}));
+    const Question before = quiz.question();
+    QCOMPARE(before.answerChoice, 1);
+    const int draws = quiz.random.drawCount;
 
-    m_random->push({0.9});
-    m_rules->Label2_Click(2);
+    quiz.random.push({0.9});
+    QVERIFY(quiz.click(2));
 
-    QCOMPARE(std::tuple(s.qIndex, s.alt1, s.alt2, s.alt3), before);
-    QCOMPARE(s.answerPos, 3);
-    QCOMPARE(m_random->drawCount, draws + 1);
-    QCOMPARE(m_random->reseedCount, 0);
-    QCOMPARE(m_window->text(Label::Label2_3), u"L1A0"_qs);
+    const Question &after = quiz.question();
+    QCOMPARE(after.askedEntry, before.askedEntry);
+    QCOMPARE(after.alternatives, before.alternatives);
+    QCOMPARE(after.answerChoice, 3);
+    QCOMPARE(quiz.random.drawCount, draws + 1);
+    QCOMPARE(quiz.random.reseedCount, 0);
+    QCOMPARE(quiz.window.text(Label::Choice3), u"L1A0"_qs);
 }
 
 void TestNextQuestion::rightAnswerDrawsANewPrompt_data()
@@ -179,81 +166,80 @@ void TestNextQuestion::rightAnswerDrawsANewPrompt()
     QFETCH(int, newPrompt);
     QFETCH(bool, alternativesStay);
 
-    start(20, {0.0, 0.0, 0.0, 0.0});
-    QuizState &s = m_rules->state();
+    QuizFixture quiz(levelOneOf(20, {0.0, 0.0, 0.0, 0.0}));
     // The first draw names the used entry 0 and is drawn again after a re-seed.
-    m_random->push({0.0, promptDraw});
-    m_rules->Label2_Click(s.answerPos);
+    quiz.random.push({0.0, promptDraw});
+    QVERIFY(quiz.clickRight());
 
-    QCOMPARE(s.qIndex, newPrompt);
-    QCOMPARE(m_random->reseedCount, 2);
-    QCOMPARE(std::tuple(s.alt1, s.alt2, s.alt3) == std::tuple(1, 2, 3), alternativesStay);
-    const std::set<int> question{s.qIndex, s.alt1, s.alt2, s.alt3};
-    QCOMPARE(question.size(), 4u);
-    QVERIFY(!question.contains(0));
+    const Question &q = quiz.question();
+    QCOMPARE(q.askedEntry, newPrompt);
+    QCOMPARE(quiz.random.reseedCount, 2);
+    QCOMPARE(q.alternatives == (std::array<std::int16_t, 3>{1, 2, 3}), alternativesStay);
+    QCOMPARE(entriesOf(q).size(), 4u);
+    QVERIFY(!entriesOf(q).contains(0));
 }
 
 void TestNextQuestion::drawNeverReachesTheEntryCount()
 {
-    start(201, {0.0, 0.0, 0.0, 0.0});
-    m_random->push({std::nextafter(1.0, 0.0)});
-    m_rules->Label2_Click(m_rules->state().answerPos);
-    QCOMPARE(m_rules->state().qIndex, 200);
-    QCOMPARE(m_window->text(choiceLabel(m_rules->state().answerPos)), u"L1A200"_qs);
+    QuizFixture quiz(levelOneOf(201, {0.0, 0.0, 0.0, 0.0}));
+    quiz.random.push({std::nextafter(1.0, 0.0)});
+    QVERIFY(quiz.clickRight());
+    QCOMPARE(quiz.question().askedEntry, 200);
+    QCOMPARE(quiz.window.text(choiceLabel(quiz.question().answerChoice)), u"L1A200"_qs);
 }
 
 void TestNextQuestion::fourEntriesUseEveryEntryEveryTime()
 {
-    start(4);
-    const QuizState &s = m_rules->state();
+    QuizFixture quiz(levelOneOf(4));
     for (int answer = 0; answer < 8; ++answer) {
-        QCOMPARE(s.qIndex, 0);
-        QCOMPARE((std::set<int>{s.qIndex, s.alt1, s.alt2, s.alt3}), (std::set<int>{0, 1, 2, 3}));
-        m_rules->Label2_Click(s.answerPos);
-        // Every call after the first of a run restarts the level.
-        QCOMPARE(s.askedCount, 1);
+        QCOMPARE(quiz.question().askedEntry, 0);
+        QCOMPARE(entriesOf(quiz.question()), (std::set<int>{0, 1, 2, 3}));
+        QVERIFY(quiz.play(u"R"_qs));
+        // Every question after the first of a run restarts the level.
+        QCOMPARE(quiz.levels().questionsAsked(), 1);
     }
 }
 
 void TestNextQuestion::nearlyUsedUpBankStillFindsValidAlternatives()
 {
-    start(201);
-    QuizState &s = m_rules->state();
-    QuestionBank &bank = m_rules->bank();
-    // Leave entries 50, 100, 150 and 200 available; ask for a new prompt.
+    // 201 entries of which only 0, 50, 100, 150 and 200 have a prompt. The
+    // right answer to entry 0 leaves four: a new prompt and three new
+    // alternatives must all come from them.
+    Entries entries = LevelFolder::numbered(1, 201);
     for (int i = 0; i < 201; ++i) {
-        if (i % 50 != 0 || i == 0)
-            bank.prompts[i].clear();
+        if (i % 50 != 0)
+            entries[i].first.clear();
     }
-    s.qIndex = 0;
-    s.alt1 = s.alt2 = s.alt3 = 0;
-    m_rules->NextQuestion();
+    QuizFixture quiz({.levelOne = entries});
+    QCOMPARE(quiz.question().askedEntry, 0);
 
-    QCOMPARE((std::set<int>{s.qIndex, s.alt1, s.alt2, s.alt3}), (std::set<int>{50, 100, 150, 200}));
-    QCOMPARE(s.askedCount, 2);
+    QVERIFY(quiz.clickRight());
+
+    QCOMPARE(entriesOf(quiz.question()), (std::set<int>{50, 100, 150, 200}));
+    QCOMPARE(quiz.levels().questionsAsked(), 2);
 }
 
 void TestNextQuestion::alternativesAreUniformOverValidTriples()
 {
     // Six entries, entry 0 asked: the alternatives are ordered triples of
     // distinct entries from 1..5, 60 of them, each equally likely.
-    m_folder->writeNumbered(1, 6);
+    QuestionBank bank;
+    const Entries entries = LevelFolder::numbered(1, 6);
+    for (int i = 0; i < entries.size(); ++i)
+        std::tie(bank.prompts[i], bank.answers[i]) = entries[i];
     ClockRandom random(20261213);
-    QuizRules rules(*m_window, random, m_folder->dir());
-    rules.Form_Load();
-    QuizState &s = rules.state();
 
     constexpr int Draws = 30000;
-    std::map<std::tuple<int, int, int>, int> counts;
+    std::map<std::array<std::int16_t, 3>, int> counts;
     for (int i = 0; i < Draws; ++i) {
-        s.qIndex = 0;
-        s.alt1 = s.alt2 = s.alt3 = 0; // invalid: forces a fresh triple
-        s.askedCount = 0;             // no restart in between
-        rules.NextQuestion();
-        QCOMPARE(s.qIndex, 0);
-        QVERIFY(s.alt1 != s.alt2 && s.alt1 != s.alt3 && s.alt2 != s.alt3);
-        QVERIFY(s.alt1 >= 1 && s.alt2 >= 1 && s.alt3 >= 1);
-        ++counts[{s.alt1, s.alt2, s.alt3}];
+        QuestionPicker picker(random); // entry 0 asked, no alternatives yet
+        picker.pick(bank, 6);
+        const Question &q = picker.question();
+        QCOMPARE(q.askedEntry, 0);
+        const auto &[a, b, c] = q.alternatives;
+        QVERIFY(a != b && a != c && b != c);
+        QVERIFY(a >= 1 && b >= 1 && c >= 1);
+        ++counts[q.alternatives];
     }
     QCOMPARE(counts.size(), 60u);
     const double expected = Draws / 60.0;

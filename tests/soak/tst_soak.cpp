@@ -1,9 +1,5 @@
-#include "FakeWindow.h"
 #include "Invariants.h"
-#include "LevelFolder.h"
-#include "ScriptedRandom.h"
-#include "SimClock.h"
-#include "quiz/QuizRules.h"
+#include "QuizFixture.h"
 
 #include <QTest>
 
@@ -23,7 +19,11 @@ private slots:
 
 void TestSoak::millionEvents()
 {
-    LevelFolder folder;
+    // Far more bonuses than a year of play would give: the good stretches
+    // take the score to its upper limit, the bad ones to its lower. Nothing
+    // is scripted: a fixed-seed generator draws throughout.
+    QuizFixture quiz({.carryover = {.score = 32700}, .startUp = false});
+    const LevelFolder &folder = quiz.folder;
     folder.writeNumbered(1, 201);
     folder.writeNumbered(2, 4);
     folder.writeEntries(3, {{"a", "same"}, {"", "x"}, {"b", "same"}, {"c", "C"}, {"", "y"}, {"d", "D"},
@@ -32,15 +32,14 @@ void TestSoak::millionEvents()
     folder.writeNumbered(5, 201);
     folder.writeNumbered(6, 7);
 
-    FakeWindow window;
-    ScriptedRandom random; // nothing scripted: a fixed-seed generator throughout
-    QuizRules rules(window, random, folder.dir());
-    SimClock clock(rules, window);
+    const FakeWindow &window = quiz.window;
+    const ScriptedRandom &random = quiz.random;
+    QuizRules &rules = quiz.rules;
     std::mt19937 player(20261213);
     auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(player) < p; };
 
-    rules.Form_Load();
-    QuizState &s = rules.state();
+    rules.startUp();
+    const Tally &s = rules.tally();
 
     std::set<int> levelsSeen;
     int lowestScore = 0;
@@ -56,11 +55,11 @@ void TestSoak::millionEvents()
 
     // Hours without an answer take the tick counters to their limit.
     for (int tick = 0; tick < 33000; ++tick) {
-        rules.Timer1_Timer();
-        rules.Timer4_Timer();
+        rules.onFeedbackTick();
+        rules.onPromptTick();
     }
-    QCOMPARE(s.markTicks, 32767);
-    QCOMPARE(s.promptTicks, 32767);
+    QCOMPARE(rules.feedback().markTicks(), 32767);
+    QCOMPARE(rules.feedback().promptTicks(), 32767);
     check(0);
 
     constexpr qint64 Events = 1'000'000;
@@ -70,27 +69,22 @@ void TestSoak::millionEvents()
         // levels, the bad ones drive the score down to its limit.
         if (event % 100'000 == 0)
             rightChance = rightChance > 0.5 ? 0.25 : 0.97;
-        if (event == 600'000) {
-            // Far more bonuses than a year of play would give.
-            s.score = 32700;
-            window.texts[Label::Label8] = QString::number(s.score);
-        }
 
         const int drawsBefore = random.drawCount;
-        const int levelBefore = s.level;
+        const int levelBefore = rules.levels().level();
         const int kind = std::uniform_int_distribution<>(0, 199)(player);
         if (kind < 110) {
             if (window.choicesEnabled()) {
-                int choice = s.answerPos;
+                int choice = rules.question().answerChoice;
                 if (!chance(rightChance))
                     choice = std::uniform_int_distribution<>(1, 3)(player);
-                const bool atSixBefore = s.level == 6 && s.levelRight == 60;
-                rules.Label2_Click(std::int16_t(choice));
-                if (atSixBefore && s.levelRight == 0 && s.level == 6)
+                const bool atSixBefore = rules.levels().level() == 6 && s.levelRight == 60;
+                rules.answer(choice);
+                if (atSixBefore && s.levelRight == 0 && rules.levels().level() == 6)
                     ++levelSixRoundsCompleted;
             }
         } else if (kind < 199) {
-            clock.advance(std::uniform_int_distribution<>(1, 300)(player));
+            quiz.clock.advance(std::uniform_int_distribution<>(1, 300)(player));
         } else {
             std::vector<int> shown;
             for (int level = 1; level <= 6; ++level) {

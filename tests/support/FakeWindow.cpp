@@ -1,23 +1,29 @@
 #include "FakeWindow.h"
 
+#include "quiz/BonusDraw.h"
+#include "quiz/TimerTable.h"
+
 FakeWindow::FakeWindow()
 {
-    for (Label label : {Label::Label1, Label::Label2_1, Label::Label2_2, Label::Label2_3, Label::Label4_0,
-                        Label::Label4_1, Label::Label6_0, Label::Label6_1}) {
+    for (Label label : {Label::Prompt, Label::Choice1, Label::Choice2, Label::Choice3, Label::RightCount,
+                        Label::WrongCount, Label::SolvedAnswer, Label::SolvedPrompt}) {
         texts[label] = QString();
     }
-    texts[Label::Label7] = QStringLiteral("１");
-    texts[Label::Label8] = QStringLiteral("0");
-    texts[Label::Label9] = QStringLiteral("レベル１");
-    colors[Label::Label1] = Rgb{255, 0, 0};
-    labelVisible[Label::Label7] = false;
+    texts[Label::BonusNumber] = QStringLiteral("１");
+    texts[Label::Score] = QStringLiteral("0");
+    texts[Label::LevelName] = QStringLiteral("レベル１");
+    colors[Label::Prompt] = Rgb{255, 0, 0};
+    labelVisible[Label::BonusNumber] = false;
     for (int k = 1; k <= 3; ++k)
         labelEnabled[choiceLabel(k)] = true;
-    for (Image image : {Image::Image1_0, Image::Image1_1, Image::Image2})
+    for (Image image : {Image::CorrectMark, Image::WrongMark, Image::Rocket})
         imageVisible[image] = false;
-    imageTops[Image::Image2] = 2640.0;
-    timerEnabled = {{Timer::Timer1, true}, {Timer::Timer2, false}, {Timer::Timer3, false}, {Timer::Timer4, true}};
-    timerStartedAt = {{Timer::Timer1, 0}, {Timer::Timer4, 0}};
+    imageTops[Image::Rocket] = BonusDraw::RocketStartTop;
+    for (const TimerSetting &setting : TimerTable) {
+        timerEnabled[setting.timer] = setting.runningAtStart;
+        if (setting.runningAtStart)
+            timerStartedAt[setting.timer] = 0;
+    }
     levelItems.fill(true);
 }
 
@@ -31,7 +37,7 @@ void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
 
 bool FakeWindow::choicesEnabled() const
 {
-    return labelEnabled.at(Label::Label2_1) && labelEnabled.at(Label::Label2_2) && labelEnabled.at(Label::Label2_3);
+    return labelEnabled.at(Label::Choice1) && labelEnabled.at(Label::Choice2) && labelEnabled.at(Label::Choice3);
 }
 
 QString FakeWindow::levelItemPattern() const

@@ -15,20 +15,20 @@ public:
     FakeWindow();
 
     void setLabelText(Label label, const QString &text) override { texts[label] = text; }
-    QString labelText(Label label) const override { return texts.at(label); }
     void setLabelColor(Label label, Rgb color) override { colors[label] = color; }
     void setLabelVisible(Label label, bool visible) override { labelVisible[label] = visible; }
     void setLabelEnabled(Label label, bool enabled) override { labelEnabled[label] = enabled; }
     void setImageVisible(Image image, bool visible) override { imageVisible[image] = visible; }
     void setImageTop(Image image, double twips) override { imageTops[image] = twips; }
-    double imageTop(Image image) const override { return imageTops.at(image); }
     void setTimerEnabled(Timer timer, bool enabled) override;
     bool isLevelItemShown(int level) const override { return levelItems.at(level); }
     void setLevelItemShown(int level, bool shown) override { levelItems.at(level) = shown; }
     void beep() override { ++beeps; }
 
     QString text(Label label) const { return texts.at(label); }
+    bool shown(Label label) const { return labelVisible.at(label); }
     bool shown(Image image) const { return imageVisible.at(image); }
+    double top(Image image) const { return imageTops.at(image); }
     bool enabled(Timer timer) const { return timerEnabled.at(timer); }
     bool choicesEnabled() const;
     // Level items 1..6 as a string of '1' (shown) and '0' (hidden).

@@ -14,47 +14,56 @@ bool inRange(int value, int low, int high)
 
 QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
 {
-    const QuizState &s = rules.state();
-    const QuestionBank &bank = rules.bank();
+    const LevelBank &levels = rules.levels();
+    const QuestionBank &bank = levels.bank();
+    const Tally &tally = rules.tally();
+    const Question &question = rules.question();
+    const BonusDraw &bonus = rules.bonusDraw();
+    const int entryCount = levels.entryCount();
     const bool choicesEnabled = window.choicesEnabled();
 
-    if (!inRange(s.level, QuizRules::LowestLevel, QuizRules::HighestLevel))
-        return QStringLiteral("level %1").arg(s.level);
-    if (!inRange(s.levelRight, 0, 60))
-        return QStringLiteral("levelRight %1").arg(s.levelRight);
-    if (!inRange(s.missStreak, 0, 1))
-        return QStringLiteral("missStreak %1").arg(s.missStreak);
-    if (!inRange(s.bonusStreak, 0, 10))
-        return QStringLiteral("bonusStreak %1").arg(s.bonusStreak);
-    if (s.bonusStreak == 10 && choicesEnabled)
+    if (!inRange(levels.level(), LevelBank::LowestLevel, LevelBank::HighestLevel))
+        return QStringLiteral("level %1").arg(levels.level());
+    if (!inRange(tally.levelRight, 0, Scoring::RightAnswersPerLevel))
+        return QStringLiteral("levelRight %1").arg(tally.levelRight);
+    if (!inRange(tally.missStreak, 0, 1))
+        return QStringLiteral("missStreak %1").arg(tally.missStreak);
+    if (!inRange(tally.bonusStreak, 0, 10))
+        return QStringLiteral("bonusStreak %1").arg(tally.bonusStreak);
+    if (tally.bonusStreak == 10 && choicesEnabled)
         return QStringLiteral("bonusStreak 10 with the choices enabled");
-    if (window.enabled(Timer::Timer2) && choicesEnabled)
+    if (window.enabled(Timer::RocketRise) && choicesEnabled)
         return QStringLiteral("rocket rising with the choices enabled");
-    if (s.rightCount < 0 || s.wrongCount < 0 || s.markTicks < 0 || s.promptTicks < 0 || s.askedCount < 1)
+    if (tally.rightCount < 0 || tally.wrongCount < 0 || rules.feedback().markTicks() < 0
+        || rules.feedback().promptTicks() < 0 || levels.questionsAsked() < 1)
         return QStringLiteral("a counter below its range");
-    if (!inRange(s.bonusValue, 0, 20) || !inRange(s.riseOffset, 0, 21 * 114))
-        return QStringLiteral("bonus value %1, rise %2").arg(s.bonusValue).arg(s.riseOffset);
-    if (window.text(Label::Label8) != QString::number(s.score))
-        return QStringLiteral("Label8 %1 but score %2").arg(window.text(Label::Label8)).arg(s.score);
-    if (!inRange(s.entryCount, 4, QuestionBank::Size) || s.askedCount > s.entryCount - 3)
-        return QStringLiteral("entryCount %1, askedCount %2").arg(s.entryCount).arg(s.askedCount);
-    for (int i = s.entryCount; i < QuestionBank::Size; ++i) {
+    if (!inRange(bonus.number(), 0, BonusDraw::HighestBonus) || !inRange(bonus.riseOffset(), 0, 21 * 114))
+        return QStringLiteral("bonus number %1, rise %2").arg(bonus.number()).arg(bonus.riseOffset());
+    if (window.top(Image::Rocket) != bonus.rocketTop())
+        return QStringLiteral("rocket shown at %1 but at %2 for the draw").arg(window.top(Image::Rocket)).arg(bonus.rocketTop());
+    if (window.text(Label::Score) != QString::number(tally.score))
+        return QStringLiteral("score shown %1 but held %2").arg(window.text(Label::Score)).arg(tally.score);
+    if (!inRange(entryCount, QuestionBank::MinimumAvailable, QuestionBank::Size)
+        || levels.questionsAsked() > entryCount - 3)
+        return QStringLiteral("entryCount %1, questionsAsked %2").arg(entryCount).arg(levels.questionsAsked());
+    for (int i = entryCount; i < QuestionBank::Size; ++i) {
         if (!bank.prompts[i].isEmpty() || !bank.answers[i].isEmpty())
-            return QStringLiteral("entry %1 beyond entryCount %2 is not empty").arg(i).arg(s.entryCount);
+            return QStringLiteral("entry %1 beyond entryCount %2 is not empty").arg(i).arg(entryCount);
     }
-    if (!inRange(s.answerPos, 1, 3))
-        return QStringLiteral("answerPos %1").arg(s.answerPos);
-    if (bank.prompts[s.qIndex].isEmpty())
-        return QStringLiteral("the entry asked, %1, is used").arg(s.qIndex);
-    if (window.text(choiceLabel(s.answerPos)) != bank.answers[s.qIndex])
-        return QStringLiteral("choice %1 does not show the answer").arg(s.answerPos);
-    const int question[] = {s.qIndex, s.alt1, s.alt2, s.alt3};
+    if (!inRange(question.answerChoice, 1, 3))
+        return QStringLiteral("answerChoice %1").arg(question.answerChoice);
+    if (bank.prompts[question.askedEntry].isEmpty())
+        return QStringLiteral("the entry asked, %1, is used").arg(question.askedEntry);
+    if (window.text(choiceLabel(question.answerChoice)) != bank.answers[question.askedEntry])
+        return QStringLiteral("choice %1 does not show the answer").arg(question.answerChoice);
+    const int entries[] = {question.askedEntry, question.alternatives[0], question.alternatives[1],
+                           question.alternatives[2]};
     for (int i = 0; i < 4; ++i) {
-        if (bank.prompts[question[i]].isEmpty())
-            return QStringLiteral("alternative %1 is used").arg(question[i]);
+        if (bank.prompts[entries[i]].isEmpty())
+            return QStringLiteral("alternative %1 is used").arg(entries[i]);
         for (int j = i + 1; j < 4; ++j) {
-            if (question[i] == question[j])
-                return QStringLiteral("entry %1 twice in one question").arg(question[i]);
+            if (entries[i] == entries[j])
+                return QStringLiteral("entry %1 twice in one question").arg(entries[i]);
         }
     }
     return {};

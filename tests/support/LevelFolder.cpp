@@ -1,6 +1,6 @@
 #include "LevelFolder.h"
 
-#include "quiz/QuizRules.h"
+#include "quiz/LevelFiles.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -12,7 +12,7 @@ LevelFolder::LevelFolder()
 
 QString LevelFolder::path(int level) const
 {
-    return dir().filePath(QuizRules::levelFileName(level));
+    return dir().filePath(levelFileName(level));
 }
 
 void LevelFolder::writeBytes(int level, const QByteArray &bytes) const

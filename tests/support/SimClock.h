@@ -5,7 +5,7 @@
 class FakeWindow;
 class QuizRules;
 
-// Simulated time for the four timers of the main window: each enabled timer
+// Simulated time for the timers of the main window: each enabled timer
 // ticks at its interval from the moment it was started, as QTimer does, so
 // the delays of the timed effects can be checked to the tick without waiting.
 class SimClock

@@ -26,7 +26,7 @@ QWidget *frameBox(int frame)
     return window ? window->findChild<QWidget *>(QStringLiteral("Picture8(%1)").arg(frame)) : nullptr;
 }
 
-QTimer *timer1()
+QTimer *frameTimer()
 {
     QWidget *window = title().window();
     return window ? window->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
@@ -82,13 +82,13 @@ void openStopped()
 {
     TitleWindow::open();
     QVERIFY(title().isLoaded());
-    timer1()->stop();
+    frameTimer()->stop();
 }
 
 void tick(int times)
 {
     for (int i = 0; i < times; ++i)
-        title().Timer1_Timer();
+        title().onFrameTick();
 }
 
 } // namespace
@@ -154,17 +154,17 @@ void TestTitleWindow::openLoadsAndShowsTheBannerAlone()
     QCOMPARE(windowsNamedCright(), 1);
     QCOMPARE(opened.frameTick(), 0);
 
-    QVERIFY(timer1());
-    QVERIFY(timer1()->isActive());
-    QCOMPARE(timer1()->interval(), 100);
+    QVERIFY(frameTimer());
+    QVERIFY(frameTimer()->isActive());
+    QCOMPARE(frameTimer()->interval(), 100);
 
-    auto *picture7 = window->findChild<QLabel *>(QStringLiteral("Picture7"));
-    QVERIFY(picture7);
-    QVERIFY(picture7->isVisible());
+    auto *banner = window->findChild<QLabel *>(QStringLiteral("Picture7"));
+    QVERIFY(banner);
+    QVERIFY(banner->isVisible());
     for (int frame = 0; frame < TitleWindow::FrameCount; ++frame) {
         QWidget *box = frameBox(frame);
         QVERIFY2(box, qPrintable(QStringLiteral("Picture8(%1)").arg(frame)));
-        QCOMPARE(box->parentWidget(), picture7);
+        QCOMPARE(box->parentWidget(), banner);
     }
     QCOMPARE(visibleFrames(), QList<int>());
 }
@@ -216,7 +216,7 @@ void TestTitleWindow::tickTable()
 void TestTitleWindow::noTickAfterUnload()
 {
     openStopped();
-    QPointer<QTimer> timer = timer1();
+    QPointer<QTimer> timer = frameTimer();
     tick(13);
     QVERIFY(!title().isLoaded());
     QVERIFY(!timer || !timer->isActive());
@@ -281,7 +281,7 @@ void TestTitleWindow::reopenReplaysFromTheStart()
     openStopped();
     TitleWindow *object = TitleWindow::instance();
     QPointer<QWidget> firstWindow = title().window();
-    QPointer<QTimer> firstTimer = timer1();
+    QPointer<QTimer> firstTimer = frameTimer();
     tick(ticksBefore);
     if (closeBox)
         firstWindow->close();
@@ -443,10 +443,10 @@ void TestTitleWindow::windowGeometry()
     QVERIFY(window->testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(window->parentWidget(), nullptr);
 
-    // Picture7 is 6375 x 3375 twips; the window cuts off its right-hand strip.
-    QWidget *picture7 = window->findChild<QWidget *>(QStringLiteral("Picture7"));
-    QCOMPARE(picture7->geometry(), QRect(0, 0, 531, 281));
-    QCOMPARE(picture7->visibleRegion().boundingRect(), QRect(0, 0, 497, 281));
+    // The banner box is 6375 x 3375 twips; the window cuts off its right-hand strip.
+    QWidget *banner = window->findChild<QWidget *>(QStringLiteral("Picture7"));
+    QCOMPARE(banner->geometry(), QRect(0, 0, 531, 281));
+    QCOMPARE(banner->visibleRegion().boundingRect(), QRect(0, 0, 497, 281));
 
     // White everywhere the banner and the balls leave free.
     const QImage shot = window->grab().toImage();
@@ -467,7 +467,7 @@ void TestTitleWindow::frameGeometry_data()
     QTest::addRow("frame 1") << 1 << 360 << 1080 << whole;
     QTest::addRow("frame 2") << 2 << 720 << 1440 << whole;
     QTest::addRow("frame 3") << 3 << 1200 << 1920 << whole;
-    QTest::addRow("frame 4 lowest, bottom cut by Picture7") << 4 << 1560 << 2520 << QRect(0, 0, 81, 71);
+    QTest::addRow("frame 4 lowest, bottom cut by the banner box") << 4 << 1560 << 2520 << QRect(0, 0, 81, 71);
     QTest::addRow("frame 5") << 5 << 1920 << 1920 << whole;
     QTest::addRow("frame 6") << 6 << 2280 << 1440 << whole;
     QTest::addRow("frame 7") << 7 << 2640 << 960 << whole;

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,52 +20,45 @@ class QTimer;
 class RandomSource;
 
 // The main window: the stage of the quiz. It lays out its controls, timers
-// and menus, hands every event (load, menu picks, choice clicks, timer ticks)
-// to the quiz rules and carries out what the rules ask of it.
+// and menus, hands every event (start-up, menu picks, choice clicks, timer
+// ticks) to the quiz rules and carries out what the rules ask of it.
 //
 // A level file that cannot be played ends the quiz: the window stops its
 // timers, ignores every later event and emits levelFileFailed once.
-class Form1 : public QMainWindow, public QuizWindow
+class MainWindow : public QMainWindow, public QuizWindow
 {
     Q_OBJECT
 public:
     // Draws seeded from the clock, level files from the working directory.
-    explicit Form1(QWidget *parent = nullptr);
-    Form1(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up, once, before the window is shown. False when a level file
     // was fatal; levelFileFailed has then been emitted.
-    bool Form_Load();
+    bool startQuiz();
 
     // The menu commands, as picking their items runs them.
-    void tit_Click();
-    void owaru_Click();
-    void one_Click();
-    void two_Click();
-    void three_Click();
-    void four_Click();
-    void five_Click();
-    void six_Click();
-    // A click on the choice Label2(index), index 1..3.
-    void Label2_Click(std::int16_t index);
+    void openTitle();
+    void quit();
+    void startLevel(int level);
+    // A click on choice 1..3.
+    void answer(int choice);
 
     [[nodiscard]] bool hasFailed() const { return m_failed; }
+    // What the rules hold, for reading.
     [[nodiscard]] const QuizRules &rules() const { return m_rules; }
-    [[nodiscard]] QuizRules &rules() { return m_rules; }
 
     // The report for the player: which file, and what is wrong with it.
     [[nodiscard]] static QString levelFileMessage(const LevelFileError &error);
 
     // QuizWindow
     void setLabelText(Label label, const QString &text) override;
-    [[nodiscard]] QString labelText(Label label) const override;
     void setLabelColor(Label label, Rgb color) override;
     void setLabelVisible(Label label, bool visible) override;
     void setLabelEnabled(Label label, bool enabled) override;
     void setImageVisible(Image image, bool visible) override;
     void setImageTop(Image image, double twips) override;
-    [[nodiscard]] double imageTop(Image image) const override;
     void setTimerEnabled(Timer timer, bool enabled) override;
     [[nodiscard]] bool isLevelItemShown(int level) const override;
     void setLevelItemShown(int level, bool shown) override;
@@ -77,8 +69,8 @@ signals:
     void levelFileFailed(const QString &message);
 
 private:
-    void buildTimers();
     void buildControls();
+    void buildTimers();
     void buildMenus();
 
     template <typename Handler>
@@ -92,11 +84,10 @@ private:
     std::unique_ptr<RandomSource> m_random;
     QuizRules m_rules;
 
-    std::array<QLabel *, 11> m_labels{};    // by Label
-    std::vector<TextFit> m_textFits;        // by Label
-    std::array<QWidget *, 3> m_images{};    // by Image
-    std::array<double, 3> m_imageTops{};    // twips, as last set
-    std::array<QTimer *, 4> m_timers{};     // by Timer
-    std::array<QAction *, 6> m_levelItems{}; // one … six
+    std::array<QLabel *, LabelCount> m_labels{}; // by Label
+    std::vector<TextFit> m_textFits;             // by Label
+    std::array<QWidget *, ImageCount> m_images{}; // by Image
+    std::array<QTimer *, TimerCount> m_timers{};  // by Timer
+    std::array<QAction *, 6> m_levelItems{};      // by level 1..6
     bool m_failed = false;
 };

@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include "ChoiceLabel.h"
 #include "Fonts.h"
@@ -8,6 +8,7 @@
 
 #include "quiz/ClockRandom.h"
 #include "quiz/LevelFileError.h"
+#include "quiz/TimerTable.h"
 #include "title/TitleWindow.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -36,12 +38,16 @@ int toPixels(double twips)
     return int(std::lround(twips / TwipsPerPixel));
 }
 
-enum class Kind { Label, Choice, Picture, Line, Frame };
+enum class Kind { Label, Choice, Picture, Line, Frame, Timer };
+
+// What the rules call a control, if they change it at all.
+using Role = std::variant<std::monostate, Label, Image, Timer>;
 
 struct ControlRow
 {
-    const char *name;
+    const char *name; // objectName: how tests and tools find the control
     Kind kind;
+    Role role{};
     int left = 0; // twips
     int top = 0;
     int width = 0; // labels and the frame; pictures take their own size
@@ -60,51 +66,89 @@ struct ControlRow
     const char16_t *description = u"";
 };
 
-// Front to back: an earlier row lies over a later one and takes the clicks
-// where they overlap.
-const ControlRow Controls[] = {
-    {.name = "Label9", .kind = Kind::Label, .left = 240, .top = 240, .width = 1335, .height = 495,
-     .face = Face::Proportional, .points = 15.6, .colour = 0xFF8000, .text = u"レベル１", .description = u"レベル"},
-    {.name = "Label8", .kind = Kind::Label, .left = 1560, .top = 120, .width = 1215, .height = 495,
-     .points = 18, .colour = 0x000000, .text = u"0", .sunkenBox = true, .description = u"とくてん"},
-    {.name = "Label7", .kind = Kind::Label, .left = 3120, .top = 120, .width = 372, .height = 372,
-     .points = 18, .colour = 0xFF8000, .text = u"１", .shown = false, .description = u"ボーナス"},
-    {.name = "Image2", .kind = Kind::Picture, .left = 3120, .top = 2640, .shown = false,
-     .picture = Pictures::Picture::Rocket, .accessibleName = u"ロケット"},
+// The control table: every control of the window with the name it is known
+// by outside the program, and its role for the rules. The widgets come front
+// to back: an earlier row lies over a later one and takes the clicks where
+// they overlap. The timers follow; they are created in the order of
+// TimerTable.
+constexpr ControlRow Controls[] = {
+    {.name = "Label9", .kind = Kind::Label, .role = Label::LevelName, .left = 240, .top = 240, .width = 1335,
+     .height = 495, .face = Face::Proportional, .points = 15.6, .colour = 0xFF8000, .text = u"レベル１",
+     .description = u"レベル"},
+    {.name = "Label8", .kind = Kind::Label, .role = Label::Score, .left = 1560, .top = 120, .width = 1215,
+     .height = 495, .points = 18, .colour = 0x000000, .text = u"0", .sunkenBox = true, .description = u"とくてん"},
+    {.name = "Label7", .kind = Kind::Label, .role = Label::BonusNumber, .left = 3120, .top = 120, .width = 372,
+     .height = 372, .points = 18, .colour = 0xFF8000, .text = u"１", .shown = false, .description = u"ボーナス"},
+    {.name = "Image2", .kind = Kind::Picture, .role = Image::Rocket, .left = 3120,
+     .top = int(BonusDraw::RocketStartTop), .shown = false, .picture = Pictures::Picture::Rocket,
+     .accessibleName = u"ロケット"},
     {.name = "Line1", .kind = Kind::Line, .left = 5040, .top = 0, .height = 840, .accessibleName = u"区切りの線"},
-    {.name = "Image1(0)", .kind = Kind::Picture, .left = 4440, .top = 960, .shown = false,
-     .picture = Pictures::Picture::CorrectMark, .accessibleName = u"正解"},
-    {.name = "Image1(1)", .kind = Kind::Picture, .left = 4440, .top = 960, .shown = false,
-     .picture = Pictures::Picture::WrongMark, .accessibleName = u"まちがい"},
-    {.name = "Label6(0)", .kind = Kind::Label, .left = 2160, .top = 1800, .width = 2055, .height = 495,
-     .points = 18, .colour = 0xFF0000, .centred = true, .description = u"正解のよみ"},
-    {.name = "Label2(3)", .kind = Kind::Choice, .left = 840, .top = 2400, .width = 2532, .height = 612,
-     .points = 16.8, .colour = 0x000000, .description = u"こたえ３"},
-    {.name = "Label2(2)", .kind = Kind::Choice, .left = 840, .top = 1680, .width = 2532, .height = 612,
-     .points = 16.8, .colour = 0x000000, .description = u"こたえ２"},
-    {.name = "Label2(1)", .kind = Kind::Choice, .left = 840, .top = 960, .width = 2532, .height = 612,
-     .points = 16.8, .colour = 0x000000, .description = u"こたえ１"},
+    {.name = "Image1(0)", .kind = Kind::Picture, .role = Image::CorrectMark, .left = 4440, .top = 960,
+     .shown = false, .picture = Pictures::Picture::CorrectMark, .accessibleName = u"正解"},
+    {.name = "Image1(1)", .kind = Kind::Picture, .role = Image::WrongMark, .left = 4440, .top = 960,
+     .shown = false, .picture = Pictures::Picture::WrongMark, .accessibleName = u"まちがい"},
+    {.name = "Label6(0)", .kind = Kind::Label, .role = Label::SolvedAnswer, .left = 2160, .top = 1800,
+     .width = 2055, .height = 495, .points = 18, .colour = 0xFF0000, .centred = true, .description = u"正解のよみ"},
+    {.name = "Label2(3)", .kind = Kind::Choice, .role = Label::Choice3, .left = 840, .top = 2400, .width = 2532,
+     .height = 612, .points = 16.8, .colour = 0x000000, .description = u"こたえ３"},
+    {.name = "Label2(2)", .kind = Kind::Choice, .role = Label::Choice2, .left = 840, .top = 1680, .width = 2532,
+     .height = 612, .points = 16.8, .colour = 0x000000, .description = u"こたえ２"},
+    {.name = "Label2(1)", .kind = Kind::Choice, .role = Label::Choice1, .left = 840, .top = 960, .width = 2532,
+     .height = 612, .points = 16.8, .colour = 0x000000, .description = u"こたえ１"},
     {.name = "Label3(3)", .kind = Kind::Label, .left = 240, .top = 2400, .width = 492, .height = 492,
      .points = 14.4, .colour = 0x0000FF, .text = u"３"},
     {.name = "Label3(2)", .kind = Kind::Label, .left = 240, .top = 1680, .width = 492, .height = 492,
      .points = 14.4, .colour = 0x0000FF, .text = u"２"},
     {.name = "Label3(1)", .kind = Kind::Label, .left = 240, .top = 960, .width = 492, .height = 492,
      .points = 14.4, .colour = 0x0000FF, .text = u"１"},
-    {.name = "Label1", .kind = Kind::Label, .left = 2520, .top = 1080, .width = 1695, .height = 1695,
-     .points = 72, .colour = 0xFF0000, .description = u"もんだい"},
-    {.name = "Label6(1)", .kind = Kind::Label, .left = 2160, .top = 960, .width = 2055, .height = 1095,
-     .points = 27.6, .colour = 0xFF0000, .centred = true, .description = u"正解した漢字"},
+    {.name = "Label1", .kind = Kind::Label, .role = Label::Prompt, .left = 2520, .top = 1080, .width = 1695,
+     .height = 1695, .points = 72, .colour = 0xFF0000, .description = u"もんだい"},
+    {.name = "Label6(1)", .kind = Kind::Label, .role = Label::SolvedPrompt, .left = 2160, .top = 960,
+     .width = 2055, .height = 1095, .points = 27.6, .colour = 0xFF0000, .centred = true,
+     .description = u"正解した漢字"},
     {.name = "Label5(1)", .kind = Kind::Label, .left = 5160, .top = 0, .width = 852, .height = 372,
      .points = 9, .colour = 0xFF0000, .text = u"まちがい"},
     {.name = "Label5(0)", .kind = Kind::Label, .left = 4200, .top = 0, .width = 612, .height = 372,
      .points = 9, .colour = 0x008000, .text = u"正解数"},
-    {.name = "Label4(1)", .kind = Kind::Label, .left = 5400, .top = 240, .width = 852, .height = 732,
-     .points = 18, .colour = 0xFF0000, .description = u"まちがいの数"},
-    {.name = "Label4(0)", .kind = Kind::Label, .left = 4320, .top = 240, .width = 852, .height = 732,
-     .points = 18, .colour = 0x00C000, .description = u"正解数"},
+    {.name = "Label4(1)", .kind = Kind::Label, .role = Label::WrongCount, .left = 5400, .top = 240, .width = 852,
+     .height = 732, .points = 18, .colour = 0xFF0000, .description = u"まちがいの数"},
+    {.name = "Label4(0)", .kind = Kind::Label, .role = Label::RightCount, .left = 4320, .top = 240, .width = 852,
+     .height = 732, .points = 18, .colour = 0x00C000, .description = u"正解数"},
     {.name = "Image3", .kind = Kind::Frame, .left = 3960, .top = 0, .width = 2172, .height = 852,
      .accessibleName = u"正解数とまちがいの数のわく"},
+    {.name = "Timer1", .kind = Kind::Timer, .role = Timer::Feedback},
+    {.name = "Timer2", .kind = Kind::Timer, .role = Timer::RocketRise},
+    {.name = "Timer3", .kind = Kind::Timer, .role = Timer::BonusSpin},
+    {.name = "Timer4", .kind = Kind::Timer, .role = Timer::Prompt},
 };
+
+// Each role of `Enum` names exactly one row of the table.
+template <typename Enum>
+constexpr bool eachRoleOnce(int roleCount)
+{
+    for (int value = 0; value < roleCount; ++value) {
+        int rows = 0;
+        for (const ControlRow &row : Controls) {
+            const Enum *role = std::get_if<Enum>(&row.role);
+            rows += role && int(*role) == value ? 1 : 0;
+        }
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachRoleOnce<Label>(LabelCount), "every label of the rules is one control");
+static_assert(eachRoleOnce<Image>(ImageCount), "every image of the rules is one control");
+static_assert(eachRoleOnce<Timer>(TimerCount), "every timer of the rules is one control");
+
+const ControlRow &rowOf(Timer timer)
+{
+    for (const ControlRow &row : Controls) {
+        if (const Timer *role = std::get_if<Timer>(&row.role); role && *role == timer)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
 
 // A box in twips to pixels, edge by edge, so that boxes that meet in twips
 // still meet on screen.
@@ -114,26 +158,6 @@ QRect pixelBox(int left, int top, int width, int height)
     const int y = toPixels(top);
     return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
 }
-
-const char *const LabelNames[] = {"Label1",    "Label2(1)", "Label2(2)", "Label2(3)", "Label4(0)", "Label4(1)",
-                                  "Label6(0)", "Label6(1)", "Label7",    "Label8",    "Label9"};
-const char *const ImageNames[] = {"Image1(0)", "Image1(1)", "Image2"};
-
-struct TimerRow
-{
-    Timer timer;
-    const char *name;
-    int interval; // ms
-    bool running;
-};
-
-// In the order the window creates them.
-const TimerRow Timers[] = {
-    {Timer::Timer4, "Timer4", 1000, true},
-    {Timer::Timer3, "Timer3", 30, false},
-    {Timer::Timer2, "Timer2", 100, false},
-    {Timer::Timer1, "Timer1", 500, true},
-};
 
 // Text colours go into the palette's active and inactive groups only: the
 // disabled group keeps the style's grey, which is how a choice shows that it
@@ -156,12 +180,12 @@ void setBackground(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : Form1(std::make_unique<ClockRandom>(), QDir(), parent)
+MainWindow::MainWindow(QWidget *parent)
+    : MainWindow(std::make_unique<ClockRandom>(), QDir(), parent)
 {
 }
 
-Form1::Form1(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWidget *parent)
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWidget *parent)
     : QMainWindow(parent)
     , m_random(std::move(random))
     , m_rules(*this, *m_random, levelFolder)
@@ -188,26 +212,24 @@ Form1::Form1(std::unique_ptr<RandomSource> random, const QDir &levelFolder, QWid
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildTimers()
+void MainWindow::buildTimers()
 {
-    for (const TimerRow &row : Timers) {
+    for (const TimerSetting &setting : TimerTable) {
         auto *timer = new QTimer(this);
-        timer->setObjectName(QLatin1String(row.name));
-        timer->setInterval(row.interval);
+        timer->setObjectName(QLatin1String(rowOf(setting.timer).name));
+        timer->setInterval(setting.intervalMs);
         timer->setTimerType(Qt::PreciseTimer);
-        m_timers[std::size_t(row.timer)] = timer;
-        if (row.running)
+        m_timers[std::size_t(setting.timer)] = timer;
+        const Timer which = setting.timer;
+        connect(timer, &QTimer::timeout, this, [this, which] { dispatch([this, which] { m_rules.onTick(which); }); });
+        if (setting.runningAtStart)
             timer->start();
     }
-    connect(timer(Timer::Timer1), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer1_Timer(); }); });
-    connect(timer(Timer::Timer2), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer2_Timer(); }); });
-    connect(timer(Timer::Timer3), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer3_Timer(); }); });
-    connect(timer(Timer::Timer4), &QTimer::timeout, this, [this] { dispatch([this] { m_rules.Timer4_Timer(); }); });
 }
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -222,6 +244,7 @@ void Form1::buildControls()
     corner->setAttribute(Qt::WA_TransparentForMouseEvents);
     corner->setAccessibleName(QStringLiteral("背景"));
 
+    m_textFits.reserve(LabelCount);
     std::vector<QWidget *> created;
     for (const ControlRow &row : Controls) {
         QWidget *widget = nullptr;
@@ -231,8 +254,8 @@ void Form1::buildControls()
             QLabel *label = nullptr;
             if (row.kind == Kind::Choice) {
                 auto *choice = new ChoiceLabel(client);
-                const auto index = std::int16_t(row.name[7] - '0'); // "Label2(k)"
-                connect(choice, &ChoiceLabel::clicked, this, [this, index] { Label2_Click(index); });
+                const int k = int(std::get<Label>(row.role)) - int(Label::Choice1) + 1;
+                connect(choice, &ChoiceLabel::clicked, this, [this, k] { answer(k); });
                 label = choice;
             } else {
                 label = new QLabel(client);
@@ -254,12 +277,16 @@ void Form1::buildControls()
                 label->setIndent(1);
                 setBackground(label, Qt::white);
             }
+            if (const Label *role = std::get_if<Label>(&row.role))
+                m_labels[std::size_t(*role)] = label;
             widget = label;
             break;
         }
         case Kind::Picture: {
             auto *box = new PictureBox(*row.picture, client);
             box->move(toPixels(row.left), toPixels(row.top));
+            if (const Image *role = std::get_if<Image>(&row.role))
+                m_images[std::size_t(*role)] = box;
             widget = box;
             break;
         }
@@ -281,6 +308,8 @@ void Form1::buildControls()
             widget = frame;
             break;
         }
+        case Kind::Timer:
+            continue;
         }
         widget->setObjectName(QLatin1String(row.name));
         if (*row.accessibleName)
@@ -297,18 +326,11 @@ void Form1::buildControls()
     for (auto it = created.rbegin(); it != created.rend(); ++it)
         (*it)->raise();
 
-    for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = client->findChild<QLabel *>(QLatin1String(LabelNames[i]), Qt::FindDirectChildrenOnly);
-        m_textFits.emplace_back(m_labels[i]);
-    }
-    for (std::size_t i = 0; i < m_images.size(); ++i) {
-        m_images[i] = client->findChild<QWidget *>(QLatin1String(ImageNames[i]), Qt::FindDirectChildrenOnly);
-        m_imageTops[i] = m_images[i]->y() * TwipsPerPixel;
-    }
-    m_imageTops[std::size_t(Image::Image2)] = QuizRules::RocketStartTop;
+    for (QLabel *label : m_labels)
+        m_textFits.emplace_back(label);
 }
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     // Keep the bar in the window even where the desktop offers a global one:
@@ -334,22 +356,22 @@ void Form1::buildMenus()
     };
 
     QMenu *menu = addMenu("menu", QStringLiteral("メニュー"));
-    connect(addItem(menu, "tit", QStringLiteral("タイトル")), &QAction::triggered, this, &Form1::tit_Click);
-    connect(addItem(menu, "owaru", QStringLiteral("終了")), &QAction::triggered, this, &Form1::owaru_Click);
+    connect(addItem(menu, "tit", QStringLiteral("タイトル")), &QAction::triggered, this, &MainWindow::openTitle);
+    connect(addItem(menu, "owaru", QStringLiteral("終了")), &QAction::triggered, this, &MainWindow::quit);
 
     const struct
     {
         const char *name;
         const char16_t *caption;
-        void (Form1::*handler)();
     } levelItems[] = {
-        {"one", u"ﾚﾍﾞﾙ１", &Form1::one_Click},     {"two", u"ﾚﾍﾞﾙ２", &Form1::two_Click},
-        {"three", u"ﾚﾍﾞﾙ３", &Form1::three_Click}, {"four", u"ﾚﾍﾞﾙ４", &Form1::four_Click},
-        {"five", u"ﾚﾍﾞﾙ５", &Form1::five_Click},   {"six", u"ﾚﾍﾞﾙ６", &Form1::six_Click},
+        {"one", u"ﾚﾍﾞﾙ１"}, {"two", u"ﾚﾍﾞﾙ２"}, {"three", u"ﾚﾍﾞﾙ３"},
+        {"four", u"ﾚﾍﾞﾙ４"}, {"five", u"ﾚﾍﾞﾙ５"}, {"six", u"ﾚﾍﾞﾙ６"},
     };
+    static_assert(std::size(levelItems) == LevelBank::HighestLevel);
     for (std::size_t i = 0; i < m_levelItems.size(); ++i) {
         m_levelItems[i] = addItem(bar, levelItems[i].name, QString::fromUtf16(levelItems[i].caption));
-        connect(m_levelItems[i], &QAction::triggered, this, levelItems[i].handler);
+        const int level = int(i) + 1;
+        connect(m_levelItems[i], &QAction::triggered, this, [this, level] { startLevel(level); });
     }
 
     // The help items only show the rules; picking one does nothing.
@@ -362,18 +384,18 @@ void Form1::buildMenus()
     addItem(help, "sakusha", QStringLiteral("作者への連絡：もじのもり開発チーム（プロジェクトの課題ページまで）"));
 }
 
-bool Form1::Form_Load()
+bool MainWindow::startQuiz()
 {
-    dispatch([this] { m_rules.Form_Load(); });
+    dispatch([this] { m_rules.startUp(); });
     return !m_failed;
 }
 
-void Form1::tit_Click()
+void MainWindow::openTitle()
 {
     TitleWindow::open();
 }
 
-void Form1::owaru_Click()
+void MainWindow::quit()
 {
     // Ends everything at once, the title window included: no window is asked
     // to close, no further event of either window is handled.
@@ -381,39 +403,14 @@ void Form1::owaru_Click()
     QCoreApplication::exit(0);
 }
 
-void Form1::one_Click()
+void MainWindow::startLevel(int level)
 {
-    dispatch([this] { m_rules.one_Click(); });
+    dispatch([this, level] { m_rules.startLevel(level); });
 }
 
-void Form1::two_Click()
+void MainWindow::answer(int choice)
 {
-    dispatch([this] { m_rules.two_Click(); });
-}
-
-void Form1::three_Click()
-{
-    dispatch([this] { m_rules.three_Click(); });
-}
-
-void Form1::four_Click()
-{
-    dispatch([this] { m_rules.four_Click(); });
-}
-
-void Form1::five_Click()
-{
-    dispatch([this] { m_rules.five_Click(); });
-}
-
-void Form1::six_Click()
-{
-    dispatch([this] { m_rules.six_Click(); });
-}
-
-void Form1::Label2_Click(std::int16_t index)
-{
-    dispatch([this, index] { m_rules.Label2_Click(index); });
+    dispatch([this, choice] { m_rules.answer(choice); });
 }
 
 // Every event reaches the rules through here. A level start deep inside the
@@ -421,7 +418,7 @@ void Form1::Label2_Click(std::int16_t index)
 // unusable; the quiz cannot go on from a half-loaded bank, so the window
 // stops, reports once and hands nothing more to the rules.
 template <typename Handler>
-void Form1::dispatch(Handler &&handler)
+void MainWindow::dispatch(Handler &&handler)
 {
     if (m_failed)
         return;
@@ -434,80 +431,66 @@ void Form1::dispatch(Handler &&handler)
     }
 }
 
-void Form1::stopTimers()
+void MainWindow::stopTimers()
 {
     for (QTimer *timer : m_timers)
         timer->stop();
 }
 
-QString Form1::levelFileMessage(const LevelFileError &error)
+QString MainWindow::levelFileMessage(const LevelFileError &error)
 {
     return QStringLiteral("問題のファイル「%1」が使えません。\n%2\nもじのもりを終わります。")
         .arg(error.fileName(), error.reason());
 }
 
-QLabel *Form1::label(Label label) const
+QLabel *MainWindow::label(Label label) const
 {
     return m_labels[std::size_t(label)];
 }
 
-QWidget *Form1::image(Image image) const
+QWidget *MainWindow::image(Image image) const
 {
     return m_images[std::size_t(image)];
 }
 
-QTimer *Form1::timer(Timer timer) const
+QTimer *MainWindow::timer(Timer timer) const
 {
     return m_timers[std::size_t(timer)];
 }
 
-void Form1::setLabelText(Label which, const QString &text)
+void MainWindow::setLabelText(Label which, const QString &text)
 {
-    QLabel *target = label(which);
-    target->setText(text);
+    label(which)->setText(text);
     m_textFits[std::size_t(which)].apply();
 }
 
-QString Form1::labelText(Label which) const
-{
-    return label(which)->text();
-}
-
-void Form1::setLabelColor(Label which, Rgb color)
+void MainWindow::setLabelColor(Label which, Rgb color)
 {
     setTextColour(label(which), QColor(color.red, color.green, color.blue));
 }
 
-void Form1::setLabelVisible(Label which, bool visible)
+void MainWindow::setLabelVisible(Label which, bool visible)
 {
     label(which)->setVisible(visible);
 }
 
-void Form1::setLabelEnabled(Label which, bool enabled)
+void MainWindow::setLabelEnabled(Label which, bool enabled)
 {
     label(which)->setEnabled(enabled);
 }
 
-void Form1::setImageVisible(Image which, bool visible)
+void MainWindow::setImageVisible(Image which, bool visible)
 {
     image(which)->setVisible(visible);
 }
 
-void Form1::setImageTop(Image which, double twips)
+void MainWindow::setImageTop(Image which, double twips)
 {
-    // The rules read the top back and compare it: keep it exactly as given,
-    // and round only to place the picture.
-    m_imageTops[std::size_t(which)] = twips;
     QWidget *box = image(which);
     box->move(box->x(), toPixels(twips));
 }
 
-double Form1::imageTop(Image which) const
-{
-    return m_imageTops[std::size_t(which)];
-}
-
-void Form1::setTimerEnabled(Timer which, bool enabled)
+void MainWindow::setTimerEnabled(Timer which, bool enabled)
 {
     QTimer *t = timer(which);
     // An enabled timer keeps its rhythm: enabling it again must not restart
@@ -518,17 +501,17 @@ void Form1::setTimerEnabled(Timer which, bool enabled)
         t->stop();
 }
 
-bool Form1::isLevelItemShown(int level) const
+bool MainWindow::isLevelItemShown(int level) const
 {
     return m_levelItems[std::size_t(level - 1)]->isVisible();
 }
 
-void Form1::setLevelItemShown(int level, bool shown)
+void MainWindow::setLevelItemShown(int level, bool shown)
 {
     m_levelItems[std::size_t(level - 1)]->setVisible(shown);
 }
 
-void Form1::beep()
+void MainWindow::beep()
 {
     Sound::beep();
 }

@@ -1,7 +1,7 @@
-// Timer1 hides the marks and empties the solved pair, Timer4 brings the next
-// prompt; both run freely from start-up, so every delay here is measured on
-// the simulated clock to the millisecond.
-#include "QuizHarness.h"
+// The feedback timer hides the marks and empties the solved pair, the prompt
+// timer brings the next prompt; both run freely from start-up, so every delay
+// here is measured on the simulated clock to the millisecond.
+#include "QuizFixture.h"
 
 #include <QTest>
 
@@ -9,7 +9,7 @@ namespace {
 
 bool marksHidden(const FakeWindow &window)
 {
-    return !window.shown(Image::Image1_0) && !window.shown(Image::Image1_1);
+    return !window.shown(Image::CorrectMark) && !window.shown(Image::WrongMark);
 }
 
 // The first simulated millisecond, from now up to `until`, at which each
@@ -21,16 +21,16 @@ struct Seen
     qint64 promptShown = -1;
 };
 
-Seen watch(Quiz &quiz, qint64 until)
+Seen watch(QuizFixture &quiz, qint64 until)
 {
     Seen seen;
     while (quiz.now() < until) {
         quiz.clock.advance(1);
         if (seen.marksHidden < 0 && marksHidden(quiz.window))
             seen.marksHidden = quiz.now();
-        if (seen.pairEmptied < 0 && quiz.window.text(Label::Label6_0).isEmpty())
+        if (seen.pairEmptied < 0 && quiz.window.text(Label::SolvedAnswer).isEmpty())
             seen.pairEmptied = quiz.now();
-        if (seen.promptShown < 0 && !quiz.window.text(Label::Label1).isEmpty())
+        if (seen.promptShown < 0 && !quiz.window.text(Label::Prompt).isEmpty())
             seen.promptShown = quiz.now();
     }
     return seen;
@@ -44,18 +44,18 @@ qint64 nthTickAfter(qint64 t, qint64 interval, int n)
 
 } // namespace
 
-class FeedbackTimers : public QObject
+class TestFeedbackTimers : public QObject
 {
     Q_OBJECT
 
 private slots:
     void firstPromptThreeSecondsAfterStartUp()
     {
-        Quiz quiz;
+        QuizFixture quiz;
         quiz.advanceTo(2999);
-        QCOMPARE(quiz.window.text(Label::Label1), QString());
+        QCOMPARE(quiz.window.text(Label::Prompt), QString());
         quiz.advanceTo(3000);
-        QCOMPARE(quiz.window.text(Label::Label1), QStringLiteral("L1P0"));
+        QCOMPARE(quiz.window.text(Label::Prompt), QStringLiteral("L1P0"));
         QVERIFY(marksHidden(quiz.window));
     }
 
@@ -79,24 +79,24 @@ private slots:
         QFETCH(bool, right);
         QFETCH(qint64, answerAt);
 
-        Quiz quiz;
+        QuizFixture quiz;
         quiz.advanceTo(3000);
         QVERIFY(quiz.play(QString(rightsBefore, QLatin1Char('R'))));
         quiz.advanceTo(answerAt);
-        const QString promptBefore = quiz.window.text(Label::Label1);
+        const QString promptBefore = quiz.window.text(Label::Prompt);
         QVERIFY(right ? quiz.clickRight() : quiz.clickWrong());
-        const Image mark = right ? Image::Image1_0 : Image::Image1_1;
+        const Image mark = right ? Image::CorrectMark : Image::WrongMark;
         QVERIFY(quiz.window.shown(mark));
-        QCOMPARE(quiz.window.enabled(Timer::Timer2), rightsBefore == 9);
+        QCOMPARE(quiz.window.enabled(Timer::RocketRise), rightsBefore == 9);
 
         const Seen seen = watch(quiz, answerAt + 3500);
         QCOMPARE(seen.marksHidden, nthTickAfter(answerAt, 500, 2));
         if (right) {
             QCOMPARE(seen.pairEmptied, nthTickAfter(answerAt, 500, 5));
             QCOMPARE(seen.promptShown, nthTickAfter(answerAt, 1000, 3));
-            QCOMPARE(quiz.window.text(Label::Label1), quiz.prompt());
+            QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
         } else {
-            QCOMPARE(quiz.window.text(Label::Label1), promptBefore);
+            QCOMPARE(quiz.window.text(Label::Prompt), promptBefore);
         }
     }
 
@@ -111,9 +111,9 @@ private slots:
 
         QTest::addRow("right after both ticks") << qint64(0) << qint64(1000) << qint64(2500) << qint64(3000);
         QTest::addRow("1 ms later") << qint64(1) << qint64(999) << qint64(2499) << qint64(2999);
-        QTest::addRow("mid Timer1 interval") << qint64(250) << qint64(750) << qint64(2250) << qint64(2750);
-        QTest::addRow("just before a Timer1 tick") << qint64(499) << qint64(501) << qint64(2001) << qint64(2501);
-        QTest::addRow("right after a Timer1-only tick") << qint64(500) << qint64(1000) << qint64(2500) << qint64(2500);
+        QTest::addRow("mid feedback interval") << qint64(250) << qint64(750) << qint64(2250) << qint64(2750);
+        QTest::addRow("just before a feedback tick") << qint64(499) << qint64(501) << qint64(2001) << qint64(2501);
+        QTest::addRow("right after a feedback-only tick") << qint64(500) << qint64(1000) << qint64(2500) << qint64(2500);
         QTest::addRow("three quarters") << qint64(750) << qint64(750) << qint64(2250) << qint64(2250);
         QTest::addRow("just before both ticks") << qint64(999) << qint64(501) << qint64(2001) << qint64(2001);
     }
@@ -125,7 +125,7 @@ private slots:
         QFETCH(qint64, pairDelay);
         QFETCH(qint64, promptDelay);
 
-        Quiz quiz;
+        QuizFixture quiz;
         const qint64 answerAt = 3000 + phase;
         quiz.advanceTo(answerAt);
         QVERIFY(quiz.clickRight());
@@ -158,17 +158,17 @@ private slots:
         QFETCH(qint64, wrongMarkHidden);
         QFETCH(qint64, pairEmptied);
 
-        Quiz quiz;
+        QuizFixture quiz;
         quiz.advanceTo(3000);
         QVERIFY(quiz.clickRight());
-        const QString solvedAnswer = quiz.window.text(Label::Label6_0);
+        const QString solvedAnswer = quiz.window.text(Label::SolvedAnswer);
         quiz.advanceTo(wrongAt);
-        QVERIFY(!quiz.window.text(Label::Label6_0).isEmpty());
-        const std::int16_t promptTicks = quiz.state().promptTicks;
+        QVERIFY(!quiz.window.text(Label::SolvedAnswer).isEmpty());
+        const std::int16_t promptTicks = quiz.rules.feedback().promptTicks();
         QVERIFY(quiz.clickWrong());
-        QCOMPARE(quiz.state().promptTicks, promptTicks);
-        QCOMPARE(quiz.window.text(Label::Label1), QString());
-        QCOMPARE(quiz.window.text(Label::Label6_0), solvedAnswer);
+        QCOMPARE(quiz.rules.feedback().promptTicks(), promptTicks);
+        QCOMPARE(quiz.window.text(Label::Prompt), QString());
+        QCOMPARE(quiz.window.text(Label::SolvedAnswer), solvedAnswer);
 
         const Seen seen = watch(quiz, 8000);
         QCOMPARE(seen.marksHidden, wrongMarkHidden);
@@ -183,9 +183,9 @@ private slots:
         QTest::addColumn<qint64>("hiddenAt");
 
         // The first answer is given at 3100 ms.
-        QTest::addRow("wrong, then right within one Timer1 interval") << false << qint64(3200) << qint64(4000);
-        QTest::addRow("wrong, then right across a Timer1 tick") << false << qint64(3550) << qint64(4500);
-        QTest::addRow("right, then wrong across a Timer1 tick") << true << qint64(3550) << qint64(4500);
+        QTest::addRow("wrong, then right within one feedback interval") << false << qint64(3200) << qint64(4000);
+        QTest::addRow("wrong, then right across a feedback tick") << false << qint64(3550) << qint64(4500);
+        QTest::addRow("right, then wrong across a feedback tick") << true << qint64(3550) << qint64(4500);
     }
 
     void bothMarksAtOnce()
@@ -194,23 +194,24 @@ private slots:
         QFETCH(qint64, secondAt);
         QFETCH(qint64, hiddenAt);
 
-        Quiz quiz;
+        QuizFixture quiz;
         quiz.advanceTo(3100);
         QVERIFY(rightFirst ? quiz.clickRight() : quiz.clickWrong());
         quiz.advanceTo(secondAt);
         QVERIFY(rightFirst ? quiz.clickWrong() : quiz.clickRight());
-        QVERIFY(quiz.window.shown(Image::Image1_0));
-        QVERIFY(quiz.window.shown(Image::Image1_1));
+        QVERIFY(quiz.window.shown(Image::CorrectMark));
+        QVERIFY(quiz.window.shown(Image::WrongMark));
 
         quiz.advanceTo(hiddenAt - 1);
-        QVERIFY(quiz.window.shown(Image::Image1_0));
-        QVERIFY(quiz.window.shown(Image::Image1_1));
+        QVERIFY(quiz.window.shown(Image::CorrectMark));
+        QVERIFY(quiz.window.shown(Image::WrongMark));
         quiz.advanceTo(hiddenAt);
         QVERIFY(marksHidden(quiz.window));
     }
 
-    // Once its pause is over Timer4 keeps Label1 on the current question, so
-    // a question changed without a right answer shows at the next tick.
+    // Once its pause is over the prompt timer keeps the prompt on the current
+    // question, so a question changed without a right answer shows at the
+    // next tick.
     void promptFollowsAQuestionChangedWithoutARightAnswer_data()
     {
         QTest::addColumn<int>("levelAtStart");
@@ -229,11 +230,11 @@ private slots:
         QFETCH(int, menuPick);
         QFETCH(QString, newPrefix);
 
-        Quiz quiz;
+        QuizFixture quiz;
         if (levelAtStart > 1)
             quiz.rules.startLevel(levelAtStart);
         quiz.advanceTo(3200);
-        const QString oldPrompt = quiz.window.text(Label::Label1);
+        const QString oldPrompt = quiz.window.text(Label::Prompt);
         QVERIFY(oldPrompt.startsWith(QStringLiteral("L%1P").arg(levelAtStart)));
         QVERIFY(quiz.play(answers));
         if (menuPick > 0)
@@ -241,20 +242,21 @@ private slots:
         QVERIFY(quiz.prompt().startsWith(newPrefix));
 
         quiz.advanceTo(3999);
-        QCOMPARE(quiz.window.text(Label::Label1), oldPrompt);
+        QCOMPARE(quiz.window.text(Label::Prompt), oldPrompt);
         quiz.advanceTo(4000);
-        QCOMPARE(quiz.window.text(Label::Label1), quiz.prompt());
+        QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
     }
 
     // Hours without an answer: the counters stop at 32767 and the effects
     // they stand for stay in force.
     void tickCountersStopAtTheLimit_data()
     {
-        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("ticks"); // of both timers, all at once
         QTest::addColumn<int>("markTicks");
         QTest::addColumn<int>("promptTicks");
 
-        // Timer1 ticks twice (3500, 4000) and Timer4 once (4000).
+        // Then the feedback timer ticks twice (3500, 4000) and the prompt
+        // timer once (4000).
         QTest::addRow("both at the limit") << 32767 << 32767 << 32767;
         QTest::addRow("one below") << 32766 << 32767 << 32767;
         QTest::addRow("two below") << 32765 << 32767 << 32766;
@@ -262,25 +264,31 @@ private slots:
 
     void tickCountersStopAtTheLimit()
     {
-        QFETCH(int, preset);
+        QFETCH(int, ticks);
         QFETCH(int, markTicks);
         QFETCH(int, promptTicks);
 
-        Quiz quiz;
+        QuizFixture quiz;
         quiz.advanceTo(3000);
         QVERIFY(quiz.clickRight());
-        quiz.state().markTicks = std::int16_t(preset);
-        quiz.state().promptTicks = std::int16_t(preset);
+        for (int tick = 0; tick < ticks; ++tick) {
+            quiz.rules.onFeedbackTick();
+            quiz.rules.onPromptTick();
+        }
+        // A level picked now changes the question without an answer; the
+        // prompt timer must still follow it.
+        quiz.rules.startLevel(2);
         quiz.advanceTo(4000);
 
-        QCOMPARE(int(quiz.state().markTicks), markTicks);
-        QCOMPARE(int(quiz.state().promptTicks), promptTicks);
+        QCOMPARE(int(quiz.rules.feedback().markTicks()), markTicks);
+        QCOMPARE(int(quiz.rules.feedback().promptTicks()), promptTicks);
         QVERIFY(marksHidden(quiz.window));
-        QCOMPARE(quiz.window.text(Label::Label6_0), QString());
-        QCOMPARE(quiz.window.text(Label::Label6_1), QString());
-        QCOMPARE(quiz.window.text(Label::Label1), quiz.prompt());
+        QCOMPARE(quiz.window.text(Label::SolvedAnswer), QString());
+        QCOMPARE(quiz.window.text(Label::SolvedPrompt), QString());
+        QVERIFY(quiz.prompt().startsWith(u"L2P"_qs));
+        QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
     }
 };
 
-QTEST_GUILESS_MAIN(FeedbackTimers)
-#include "feedback_timers.moc"
+QTEST_GUILESS_MAIN(TestFeedbackTimers)
+#include "tst_feedbacktimers.moc"
