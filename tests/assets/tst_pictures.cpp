@@ -135,6 +135,8 @@ private slots:
 
     void bannerInkStaysInItsBands_data();
     void bannerInkStaysInItsBands();
+    void bannerLinesFillTheirBands_data();
+    void bannerLinesFillTheirBands();
 
     void windowIconIsRedOnWhite();
 };
@@ -325,17 +327,37 @@ void TestPictures::bannerInkStaysInItsBands()
         return qAlpha(c) == 255 && !closeTo(c, kBannerGreen);
     });
     QVERIFY2(offGreen.isEmpty(), qPrintable(offGreen));
+}
 
-    const QRect headingInk = inkBounds(image, heading);
-    const QRect creditInk = inkBounds(image, credit);
+void TestPictures::bannerLinesFillTheirBands_data()
+{
+    QTest::addColumn<QRect>("band");
+    QTest::addColumn<int>("ratio");
+    for (const int ratio : {1, 2}) {
+        QTest::addRow("heading %dx", ratio) << kHeadingBand << ratio;
+        QTest::addRow("credit line %dx", ratio) << kCreditBand << ratio;
+    }
+}
 
-    // Both lines are there and fill their bands: the heading reaches across
-    // most of its width, about centred, and each line most of its height.
-    QVERIFY(headingInk.width() > heading.width() * 9 / 10);
-    QVERIFY(std::abs(headingInk.center().x() - heading.center().x()) <= 3 * ratio);
-    QVERIFY(headingInk.height() > heading.height() * 7 / 10);
-    QVERIFY(creditInk.width() > credit.width() * 8 / 10);
-    QVERIFY(creditInk.height() > credit.height() / 2);
+void TestPictures::bannerLinesFillTheirBands()
+{
+    QFETCH(QRect, band);
+    QFETCH(int, ratio);
+    const QImage image = Pictures::image(Picture::Banner, ratio);
+    const QRect area = scaled(band, ratio);
+    const QRect ink = inkBounds(image, area);
+
+    // Each line reaches every edge of its band, short only of the pixel or
+    // so that antialiasing keeps clear; a line fitted by its width alone
+    // would leave rows free above and below it.
+    const int slack = 2 * ratio;
+    const auto shortfall = QStringLiteral("ink %1,%2 to %3,%4 in the band %5,%6 to %7,%8")
+                               .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                               .arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom());
+    QVERIFY2(ink.top() - area.top() <= slack, qPrintable(shortfall));
+    QVERIFY2(area.bottom() - ink.bottom() <= slack, qPrintable(shortfall));
+    QVERIFY2(ink.left() - area.left() <= slack, qPrintable(shortfall));
+    QVERIFY2(area.right() - ink.right() <= slack, qPrintable(shortfall));
 }
 
 void TestPictures::windowIconIsRedOnWhite()

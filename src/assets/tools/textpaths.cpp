@@ -25,6 +25,11 @@ struct Lettering {
     QString family;
     QRectF box;        // pixel box the ink must stay inside
     qreal strokeWidth; // extra outline in the fill colour, for heavier strokes
+    // Fill the box's height even where the text is too long for its width at
+    // that height: the letters are then narrowed to fit, as in a condensed
+    // face. Otherwise the text keeps its proportions and fills whichever of
+    // width or height it reaches first.
+    bool condensed = false;
 };
 
 // Antialiasing touches the pixel next to an edge; keep this much clear of
@@ -76,8 +81,9 @@ QString svgPathData(const QPainterPath &path)
     return d;
 }
 
-// The text's outline, scaled uniformly and centred so that its ink, stroke
-// included, fills the box as far as the aspect ratio allows.
+// The text's outline, scaled and centred so that its ink, stroke included,
+// fills the box: as far as its aspect ratio allows, or, when condensed, to the
+// box's full height.
 std::optional<QPainterPath> fittedOutline(const Lettering &l)
 {
     QFont font(l.family);
@@ -92,10 +98,12 @@ std::optional<QPainterPath> fittedOutline(const Lettering &l)
     const QRectF ink = path.boundingRect();
     const qreal inset = l.strokeWidth / 2 + kAntialiasMargin;
     const QRectF room = l.box.adjusted(inset, inset, -inset, -inset);
-    const qreal scale = std::min(room.width() / ink.width(), room.height() / ink.height());
+    const qreal scaleY = l.condensed ? room.height() / ink.height()
+                                     : std::min(room.width() / ink.width(), room.height() / ink.height());
+    const qreal scaleX = std::min(scaleY, room.width() / ink.width());
     QTransform t;
     t.translate(room.center().x(), room.center().y());
-    t.scale(scale, scale);
+    t.scale(scaleX, scaleY);
     t.translate(-ink.center().x(), -ink.center().y());
     return t.map(path);
 }
@@ -154,18 +162,21 @@ bool writeBanner(const QString &dir)
 {
     // The heading fills the band across the top, the credit line the band at
     // the bottom right; the ball of the title animation flies in between.
-    const auto heading = fittedOutline({QStringLiteral("かんじクイズ　もじのもり"),
-                                        QStringLiteral("IPAGothic"),
-                                        QRectF(19, 17, 360, 30), 1.0});
-    const auto credit = fittedOutline({QStringLiteral("ver.2.5 もじのもり"),
-                                       QStringLiteral("IPAPGothic"),
-                                       QRectF(269, 171, 121, 27), 0.4});
-    if (!heading || !credit)
+    // The credit line is too long for its band at the band's height, so its
+    // letters are narrowed, and thickened a little to keep their upright
+    // strokes from thinning.
+    const Lettering heading{QStringLiteral("かんじクイズ　もじのもり"), QStringLiteral("IPAGothic"),
+                            QRectF(19, 17, 360, 30), 1.0};
+    const Lettering credit{QStringLiteral("ver.2.5 もじのもり"), QStringLiteral("IPAPGothic"),
+                           QRectF(269, 171, 121, 27), 0.8, true};
+    const auto headingOutline = fittedOutline(heading);
+    const auto creditOutline = fittedOutline(credit);
+    if (!headingOutline || !creditOutline)
         return false;
     const QString green = QStringLiteral("#00BD52");
     const QString svg = header({402, 218}, QStringLiteral("Title banner: heading and credit line"))
-                        + svgPath(*heading, green, 1.0) + svgPath(*credit, green, 0.4)
-                        + QStringLiteral("</svg>\n");
+                        + svgPath(*headingOutline, green, heading.strokeWidth)
+                        + svgPath(*creditOutline, green, credit.strokeWidth) + QStringLiteral("</svg>\n");
     return writeFile(dir + QStringLiteral("/banner.svg"), svg);
 }
 
