@@ -6,12 +6,12 @@
 // Run it through the build target mojinomori_update_text_pictures after
 // changing a wording or a box here, and commit the rewritten SVGs.
 
-#include <QFile>
+#include "SvgWriter.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainterPath>
-#include <QTextStream>
 #include <QTransform>
 
 #include <cmath>
@@ -35,51 +35,6 @@ struct Lettering {
 // Antialiasing touches the pixel next to an edge; keep this much clear of
 // the box so that no tinted pixel falls outside it.
 constexpr qreal kAntialiasMargin = 0.75;
-
-QString number(qreal value)
-{
-    QString s = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
-QString point(const QPointF &p)
-{
-    return number(p.x()) + QLatin1Char(',') + number(p.y());
-}
-
-QString svgPathData(const QPainterPath &path)
-{
-    QString d;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
-            if (i > 0)
-                d += QLatin1Char('Z');
-            d += QLatin1Char('M') + point(e);
-            break;
-        case QPainterPath::LineToElement:
-            d += QLatin1Char('L') + point(e);
-            break;
-        case QPainterPath::CurveToElement:
-            d += QLatin1Char('C') + point(e) + QLatin1Char(' ') + point(path.elementAt(i + 1))
-                 + QLatin1Char(' ') + point(path.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            break; // consumed with its CurveToElement
-        }
-    }
-    if (!d.isEmpty())
-        d += QLatin1Char('Z');
-    return d;
-}
 
 // The text's outline, scaled and centred so that its ink, stroke included,
 // fills the box: as far as its aspect ratio allows, or, when condensed, to the
@@ -108,39 +63,10 @@ std::optional<QPainterPath> fittedOutline(const Lettering &l)
     return t.map(path);
 }
 
-QString svgPath(const QPainterPath &outline, const QString &colour, qreal strokeWidth)
+QString header(const QSize &size, const QString &description)
 {
-    QString attrs = QStringLiteral("fill=\"%1\"").arg(colour);
-    if (outline.fillRule() == Qt::OddEvenFill)
-        attrs += QStringLiteral(" fill-rule=\"evenodd\"");
-    if (strokeWidth > 0)
-        attrs += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"")
-                     .arg(colour, number(strokeWidth));
-    return QStringLiteral("  <path %1 d=\"%2\"/>\n").arg(attrs, svgPathData(outline));
-}
-
-QString header(const QSize &size, const QString &title)
-{
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<!-- %1. Written by src/assets/tools/textpaths.cpp from IPA Gothic "
-               "outlines; change the generator, not this file. -->\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
-               "width=\"%2\" height=\"%3\" viewBox=\"0 0 %2 %3\">\n")
-        .arg(title)
-        .arg(size.width())
-        .arg(size.height());
-}
-
-bool writeFile(const QString &fileName, const QString &content)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "textpaths: cannot write %s\n", qPrintable(fileName));
-        return false;
-    }
-    QTextStream(&file) << content;
-    return true;
+    return SvgWriter::header(size, description,
+                             QStringLiteral("src/assets/tools/textpaths.cpp from IPA Gothic outlines"));
 }
 
 bool writeIcon(const QString &dir)
@@ -153,9 +79,9 @@ bool writeIcon(const QString &dir)
         return false;
     const QString svg = header({30, 28}, QStringLiteral("Window icon: the kanji 漢"))
                         + QStringLiteral("  <rect width=\"30\" height=\"28\" fill=\"#FFFFFF\"/>\n")
-                        + svgPath(*glyph, QStringLiteral("#FF0000"), 1.3)
+                        + SvgWriter::pathElement(*glyph, QStringLiteral("#FF0000"), 1.3)
                         + QStringLiteral("</svg>\n");
-    return writeFile(dir + QStringLiteral("/icon.svg"), svg);
+    return SvgWriter::writeFile(dir + QStringLiteral("/icon.svg"), svg);
 }
 
 bool writeBanner(const QString &dir)
@@ -175,9 +101,9 @@ bool writeBanner(const QString &dir)
         return false;
     const QString green = QStringLiteral("#00BD52");
     const QString svg = header({402, 218}, QStringLiteral("Title banner: heading and credit line"))
-                        + svgPath(*headingOutline, green, heading.strokeWidth)
-                        + svgPath(*creditOutline, green, credit.strokeWidth) + QStringLiteral("</svg>\n");
-    return writeFile(dir + QStringLiteral("/banner.svg"), svg);
+                        + SvgWriter::pathElement(*headingOutline, green, heading.strokeWidth)
+                        + SvgWriter::pathElement(*creditOutline, green, credit.strokeWidth) + QStringLiteral("</svg>\n");
+    return SvgWriter::writeFile(dir + QStringLiteral("/banner.svg"), svg);
 }
 
 } // namespace
