@@ -102,7 +102,8 @@ bool writeBanner(const QString &dir)
     const QString green = QStringLiteral("#00BD52");
     const QString svg = header({402, 218}, QStringLiteral("Title banner: heading and credit line"))
                         + SvgWriter::pathElement(*headingOutline, green, heading.strokeWidth)
-                        + SvgWriter::pathElement(*creditOutline, green, credit.strokeWidth) + QStringLiteral("</svg>\n");
+                        + SvgWriter::pathElement(*creditOutline, green, credit.strokeWidth)
+                        + QStringLiteral("</svg>\n");
     return SvgWriter::writeFile(dir + QStringLiteral("/banner.svg"), svg);
 }
 
