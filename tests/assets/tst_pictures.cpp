@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -29,10 +30,10 @@ bool closeTo(QRgb a, QRgb b, int tolerance = 2)
            && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-bool isGrey(QRgb c)
+// Dark as the eye sees it on the window's white.
+bool isDark(QRgb opaque)
 {
-    const QColor u = QColor::fromRgba(c).toRgb();
-    return std::abs(u.red() - u.green()) <= 2 && std::abs(u.green() - u.blue()) <= 2;
+    return qGray(opaque) < 128;
 }
 
 // Hue of a premultiplied pixel in degrees, or -1 where it is too grey or too
@@ -86,6 +87,24 @@ QString firstPixelWhere(const QImage &image, Match match)
     return {};
 }
 
+// The pictures drawn one over the other at the same top-left corner, first
+// at the back, on white: the window shows the two marks so, the correct mark
+// in front of the wrong one.
+QImage stackedOnWhite(const QList<QImage> &backToFront)
+{
+    QSize size;
+    for (const QImage &picture : backToFront)
+        size = size.expandedTo(picture.size());
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    for (QImage picture : backToFront) {
+        picture.setDevicePixelRatio(1.0); // place device pixel on device pixel
+        painter.drawImage(0, 0, picture);
+    }
+    return canvas;
+}
+
 template <typename Match>
 int countPixels(const QImage &image, Match match)
 {
@@ -128,6 +147,8 @@ private slots:
     void cornerIsPlainWhite();
     void marksAreBlackLineDrawings_data();
     void marksAreBlackLineDrawings();
+    void wrongMarkShowsThroughTheCorrectMark_data();
+    void wrongMarkShowsThroughTheCorrectMark();
 
     void ballMiddleIsCrimson_data();
     void ballMiddleIsCrimson();
@@ -135,6 +156,8 @@ private slots:
 
     void bannerInkStaysInItsBands_data();
     void bannerInkStaysInItsBands();
+    void bannerLinesFillTheirBands_data();
+    void bannerLinesFillTheirBands();
 
     void windowIconIsRedOnWhite();
 };
@@ -267,12 +290,54 @@ void TestPictures::marksAreBlackLineDrawings_data()
 void TestPictures::marksAreBlackLineDrawings()
 {
     QFETCH(Picture, picture);
-    const QImage image = Pictures::image(picture);
-    const QString coloured =
-        firstPixelWhere(image, [](QPoint, QRgb c) { return qAlpha(c) > 0 && !isGrey(c); });
-    QVERIFY2(coloured.isEmpty(), qPrintable(coloured));
-    const int black = countPixels(image, [](QRgb c) { return qAlpha(c) == 255 && qRed(c) < 40; });
-    QVERIFY(black > 600); // real lines, not a faint sketch
+    for (const qreal ratio : {1.0, 2.0}) {
+        // Black ink, antialiased into the transparent ground, and nothing
+        // else: no white or grey paint that would cover what lies behind.
+        const QImage image = Pictures::image(picture, ratio);
+        const QString painted =
+            firstPixelWhere(image, [](QPoint, QRgb c) { return qRed(c) | qGreen(c) | qBlue(c); });
+        QVERIFY2(painted.isEmpty(), qPrintable(painted));
+        const int black = countPixels(image, [](QRgb c) { return qAlpha(c) == 255; });
+        QVERIFY(black > 600 * ratio * ratio); // real lines, not a faint sketch
+    }
+}
+
+void TestPictures::wrongMarkShowsThroughTheCorrectMark_data()
+{
+    addWholeRatioRows();
+}
+
+void TestPictures::wrongMarkShowsThroughTheCorrectMark()
+{
+    QFETCH(int, ratio);
+    const QImage wrong = Pictures::image(Picture::WrongMark, ratio);
+    const QImage correct = Pictures::image(Picture::CorrectMark, ratio);
+    const QImage wrongAlone = stackedOnWhite({wrong});
+    const QImage correctAlone = stackedOnWhite({correct});
+    const QImage both = stackedOnWhite({wrong, correct});
+
+    // Where the correct mark has no line of its own, every dark pixel of the
+    // wrong mark stays dark.
+    const auto ownLine = [&](QPoint p) { return correctAlone.rect().contains(p) && isDark(correctAlone.pixel(p)); };
+    const QString hidden = firstPixelWhere(both, [&](QPoint p, QRgb c) {
+        return isDark(wrongAlone.pixel(p)) && !ownLine(p) && !isDark(c);
+    });
+    QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("the correct mark hides %1").arg(hidden)));
+
+    // ...and the check covers the wrong mark's figure: most of its lines lie
+    // within the correct mark's drawing, away from its lines.
+    const QRect drawing = inkBounds(correct, correct.rect());
+    int dark = 0;
+    int overlapped = 0;
+    for (int y = 0; y < wrongAlone.height(); ++y) {
+        for (int x = 0; x < wrongAlone.width(); ++x) {
+            if (!isDark(wrongAlone.pixel(x, y)))
+                continue;
+            ++dark;
+            overlapped += drawing.contains(x, y) && !ownLine(QPoint(x, y)) ? 1 : 0;
+        }
+    }
+    QVERIFY2(overlapped > dark / 2, qPrintable(QStringLiteral("%1 of %2").arg(overlapped).arg(dark)));
 }
 
 void TestPictures::ballMiddleIsCrimson_data()
@@ -325,17 +390,37 @@ void TestPictures::bannerInkStaysInItsBands()
         return qAlpha(c) == 255 && !closeTo(c, kBannerGreen);
     });
     QVERIFY2(offGreen.isEmpty(), qPrintable(offGreen));
+}
 
-    const QRect headingInk = inkBounds(image, heading);
-    const QRect creditInk = inkBounds(image, credit);
+void TestPictures::bannerLinesFillTheirBands_data()
+{
+    QTest::addColumn<QRect>("band");
+    QTest::addColumn<int>("ratio");
+    for (const int ratio : {1, 2}) {
+        QTest::addRow("heading %dx", ratio) << kHeadingBand << ratio;
+        QTest::addRow("credit line %dx", ratio) << kCreditBand << ratio;
+    }
+}
 
-    // Both lines are there and fill their bands: the heading reaches across
-    // most of its width, about centred, and each line most of its height.
-    QVERIFY(headingInk.width() > heading.width() * 9 / 10);
-    QVERIFY(std::abs(headingInk.center().x() - heading.center().x()) <= 3 * ratio);
-    QVERIFY(headingInk.height() > heading.height() * 7 / 10);
-    QVERIFY(creditInk.width() > credit.width() * 8 / 10);
-    QVERIFY(creditInk.height() > credit.height() / 2);
+void TestPictures::bannerLinesFillTheirBands()
+{
+    QFETCH(QRect, band);
+    QFETCH(int, ratio);
+    const QImage image = Pictures::image(Picture::Banner, ratio);
+    const QRect area = scaled(band, ratio);
+    const QRect ink = inkBounds(image, area);
+
+    // Each line reaches every edge of its band, short only of the pixel or
+    // so that antialiasing keeps clear; a line fitted by its width alone
+    // would leave rows free above and below it.
+    const int slack = 2 * ratio;
+    const auto shortfall = QStringLiteral("ink %1,%2 to %3,%4 in the band %5,%6 to %7,%8")
+                               .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                               .arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom());
+    QVERIFY2(ink.top() - area.top() <= slack, qPrintable(shortfall));
+    QVERIFY2(area.bottom() - ink.bottom() <= slack, qPrintable(shortfall));
+    QVERIFY2(ink.left() - area.left() <= slack, qPrintable(shortfall));
+    QVERIFY2(area.right() - ink.right() <= slack, qPrintable(shortfall));
 }
 
 void TestPictures::windowIconIsRedOnWhite()

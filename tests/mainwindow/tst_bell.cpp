@@ -1,18 +1,146 @@
-// The bell on a machine with sound. ALSA's default device is made a file
-// here (ALSA reads ~/.asoundrc once per process, hence a test of its own):
-// the desktop's bell must be found in the sound theme, decoded and played
-// into it, with no fallback to the system beep and nothing on the error
-// stream.
+// The bell as a child hears it: the desktop's "bell" found in the sound
+// theme, decoded and played through libcanberra, with no fallback to the
+// window system's beep and nothing on the error stream.
+//
+// Where the sound goes is made certain, whatever sound packages the machine
+// has:
+// - through a sound server: the test starts a PulseAudio of its own (its own
+//   runtime folder and socket), whose only sink writes what it plays into a
+//   pipe that the test reads;
+// - without a server: ALSA, its whole configuration replaced by one whose
+//   default device is a file, so that no plugin (such as the one that sends
+//   ALSA to a running PulseAudio) takes the sound elsewhere. ALSA reads its
+//   configuration once per process, so it is set before any case runs.
+// Left to choose its backend without a server, libcanberra uses ALSA only
+// where its PulseAudio backend is not installed; with it, the bell fails
+// and the window system's beep stands in. Either is fine, silence is not.
 
 #include "ErrorStreamCapture.h"
 #include "Sound.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-class BellTest : public QObject
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A tenth of a second of the bell is thousands of samples; silence is zeros.
+constexpr qint64 HeardSamples = 2000;
+constexpr int PlayTimeoutMs = 10000;
+
+qint64 nonSilentSamples(const char *data, qint64 bytes)
+{
+    qint64 count = 0;
+    for (qint64 i = 0; i + 1 < bytes; i += 2) {
+        std::int16_t sample;
+        std::memcpy(&sample, data + i, sizeof sample);
+        count += sample != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// A PulseAudio server for this test alone, with one sink: a pipe, 16-bit
+// stereo at 44.1 kHz.
+class PrivateSoundServer
+{
+public:
+    explicit PrivateSoundServer(const QString &dir)
+        : m_socket(dir + QStringLiteral("/native"))
+        , m_pipe(dir + QStringLiteral("/played.pipe"))
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir);
+        env.insert(QStringLiteral("PULSE_STATE_PATH"), dir);
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("pulseaudio"),
+                        {QStringLiteral("-n"), // none of the system's default modules
+                         QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=no"),
+                         QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
+                         QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error"),
+                         QStringLiteral("-L"),
+                         QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
+                         QStringLiteral("-L"),
+                         QStringLiteral("module-pipe-sink file=%1 sink_name=bell format=s16le rate=44100 "
+                                        "channels=2")
+                             .arg(m_pipe)});
+    }
+
+    ~PrivateSoundServer()
+    {
+        if (m_pipeFd >= 0)
+            ::close(m_pipeFd);
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    PrivateSoundServer(const PrivateSoundServer &) = delete;
+    PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
+
+    // True once the server takes clients and its sink's pipe is open for
+    // reading; what went wrong otherwise.
+    bool start(QString &whyNot)
+    {
+        const QDeadlineTimer deadline(PlayTimeoutMs);
+        while (!(QFileInfo::exists(m_socket) && QFileInfo::exists(m_pipe))) {
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                whyNot = QStringLiteral("the private PulseAudio did not come up: ")
+                         + QString::fromLocal8Bit(m_process.readAll());
+                return false;
+            }
+            QTest::qWait(20);
+        }
+        m_pipeFd = ::open(QFile::encodeName(m_pipe).constData(), O_RDONLY | O_NONBLOCK);
+        if (m_pipeFd < 0) {
+            whyNot = QStringLiteral("cannot read the sink's pipe");
+            return false;
+        }
+        return true;
+    }
+
+    QByteArray address() const { return "unix:" + QFile::encodeName(m_socket); }
+
+    // The samples other than silence that the sink has played so far.
+    qint64 heard()
+    {
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(m_pipeFd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            m_heard += nonSilentSamples(buffer, n);
+        }
+        return m_heard;
+    }
+
+private:
+    QString m_socket;
+    QString m_pipe;
+    QProcess m_process;
+    int m_pipeFd = -1;
+    qint64 m_heard = 0;
+};
+
+} // namespace
+
+class TestBell : public QObject
 {
     Q_OBJECT
 
@@ -22,57 +150,98 @@ private slots:
     void playsTheThemesBell();
 
 private:
+    QString alsaFile() const { return m_home.filePath(QStringLiteral("played.raw")); }
+
     QTemporaryDir m_home;
 };
 
-void BellTest::initTestCase()
+void TestBell::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    QFile config(m_home.filePath(QStringLiteral(".asoundrc")));
+    // ALSA's configuration is this file alone: the default device writes
+    // what it plays into a file and sends it on to a null device.
+    const QString alsaConfig = m_home.filePath(QStringLiteral("alsa.conf"));
+    QFile config(alsaConfig);
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("pcm.!default {\n"
                  "    type file\n"
-                 "    slave.pcm \"null\"\n"
-                 "    file \"" + m_home.filePath(QStringLiteral("played.raw")).toLocal8Bit() + "\"\n"
+                 "    slave.pcm { type null }\n"
+                 "    file \"" + QFile::encodeName(alsaFile()) + "\"\n"
                  "    format \"raw\"\n"
                  "}\n");
     config.close();
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", m_home.filePath(QStringLiteral("cache")).toLocal8Bit());
-    // A sound server, where libcanberra could use one, is not reachable:
-    // the bell goes to ALSA.
-    qputenv("PULSE_SERVER", "unix:" + m_home.filePath(QStringLiteral("none")).toLocal8Bit());
-    qputenv("PIPEWIRE_REMOTE", m_home.filePath(QStringLiteral("none")).toLocal8Bit());
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaConfig));
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("cache"))));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.path()));
 }
 
-void BellTest::playsTheThemesBell_data()
+void TestBell::playsTheThemesBell_data()
 {
+    QTest::addColumn<bool>("server");
     QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<bool>("beepMayStandIn");
 
-    QTest::addRow("libcanberra's own choice") << QByteArray();
-    QTest::addRow("ALSA") << QByteArray("alsa");
+    QTest::addRow("sound server, libcanberra's own choice") << true << QByteArray() << false;
+    QTest::addRow("no sound server, ALSA") << false << QByteArray("alsa") << false;
+    QTest::addRow("no sound server, libcanberra's own choice") << false << QByteArray() << true;
 }
 
-void BellTest::playsTheThemesBell()
+void TestBell::playsTheThemesBell()
 {
+    QFETCH(bool, server);
     QFETCH(QByteArray, driver);
+    QFETCH(bool, beepMayStandIn);
 
-    const QString played = m_home.filePath(QStringLiteral("played.raw"));
-    QFile::remove(played);
+    std::optional<QTemporaryDir> serverDir;
+    std::optional<PrivateSoundServer> pulse;
+    if (server) {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty(),
+                 "pulseaudio is not installed (scripts/install-deps test installs it)");
+        // A short path: a socket's name has room for about a hundred bytes.
+        serverDir.emplace(QDir::tempPath() + QStringLiteral("/bell-XXXXXX"));
+        QVERIFY(serverDir->isValid());
+        pulse.emplace(serverDir->path());
+        QString whyNot;
+        QVERIFY2(pulse->start(whyNot), qPrintable(whyNot));
+        qputenv("PULSE_SERVER", pulse->address());
+    } else {
+        // Where a sound server would be looked for, there is none.
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_home.filePath(QStringLiteral("no-server"))));
+    }
+    QFile::remove(alsaFile());
+    const auto heardThroughAlsa = [&]() -> qint64 {
+        QFile played(alsaFile());
+        if (!played.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray data = played.readAll();
+        return nonSilentSamples(data.constData(), data.size());
+    };
+    const auto heard = [&] { return pulse ? pulse->heard() : heardThroughAlsa(); };
 
     ErrorStreamCapture errors;
     int fallbacks = 0;
     {
         Sound sound([&fallbacks] { ++fallbacks; }, driver);
         sound.play();
-        // A bell of a tenth of a second is some thousands of bytes of sound.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(played).size() > 4000, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(heard() > HeardSamples || (beepMayStandIn && fallbacks > 0),
+                                  server ? "no bell reached the sound server (libcanberra-pulse plays into it)"
+                                         : "no bell reached ALSA",
+                                  PlayTimeoutMs);
         QTest::qWait(200);
     }
 
-    QCOMPARE(fallbacks, 0);
+    if (fallbacks > 0) {
+        // The bell could not be played, and the beep rang once instead.
+        QCOMPARE(fallbacks, 1);
+        QCOMPARE(heard(), 0);
+    } else {
+        QVERIFY(heard() > HeardSamples);
+    }
     QCOMPARE(errors.text(), QByteArray());
+    if (server)
+        QVERIFY2(!QFileInfo::exists(alsaFile()), "the bell went to ALSA instead of the sound server");
 }
 
-QTEST_MAIN(BellTest)
+QTEST_MAIN(TestBell)
 #include "tst_bell.moc"

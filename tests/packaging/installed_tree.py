@@ -1,6 +1,8 @@
 """What an installed もじのもり looks like; shared by the install and package tests."""
 
 import configparser
+import gzip
+import os
 import struct
 import subprocess
 from pathlib import Path
@@ -8,18 +10,22 @@ from pathlib import Path
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 LEVEL_FILES = tuple(f"{year}gkanji.dat" for year in range(1, 7))
 DESKTOP_ENTRY = "share/applications/mojinomori.desktop"
+COMMANDS = ("mojinomori", "mojinomori-check")
 
 
 def expected_files():
     """Every file an install puts under its prefix, relative to the prefix."""
     files = {
-        "bin/mojinomori",
-        "bin/mojinomori-check",
         DESKTOP_ENTRY,
         "share/metainfo/io.github.mojinomori.metainfo.xml",
         "share/icons/hicolor/scalable/apps/mojinomori.svg",
         "share/doc/mojinomori/LICENSE",
+        "share/doc/mojinomori/copyright",
+        "share/doc/mojinomori/changelog.gz",
+        "share/lintian/overrides/mojinomori",
     }
+    files.update(f"bin/{command}" for command in COMMANDS)
+    files.update(f"share/man/man1/{command}.1.gz" for command in COMMANDS)
     files.update(f"share/icons/hicolor/{size}x{size}/apps/mojinomori.png" for size in ICON_SIZES)
     files.update(f"share/mojinomori/{name}" for name in LEVEL_FILES + ("README.md", "LICENSE"))
     return files
@@ -64,6 +70,8 @@ def check_tree(test, root: Path, prefix: str, data_dir: Path):
         with test.subTest(icon=size):
             test.assertEqual(png_size(icons / f"{size}x{size}/apps" / f"{entry['Icon']}.png"), (size, size))
 
+    check_documents(test, installed)
+
     # Hints are advice (the entry is both in Education and Game on purpose);
     # warnings and errors fail.
     result = subprocess.run(["desktop-file-validate", str(installed / DESKTOP_ENTRY)],
@@ -75,3 +83,25 @@ def check_tree(test, root: Path, prefix: str, data_dir: Path):
     result = subprocess.run(["appstreamcli", "validate-tree", "--no-net", "--strict", str(installed)],
                             capture_output=True, text=True)
     test.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+
+def check_documents(test, installed: Path):
+    """The manual pages and the changelog: compressed as Debian wants, and
+    the pages readable by man without a complaint."""
+    pages = [installed / f"share/man/man1/{command}.1.gz" for command in COMMANDS]
+    for path in pages + [installed / "share/doc/mojinomori/changelog.gz"]:
+        with test.subTest(compressed=path.name):
+            header = path.read_bytes()[:10]
+            # gzip -9n: no file name, no time stamp, best compression.
+            test.assertEqual(header[:3], b"\x1f\x8b\x08")
+            test.assertEqual(header[3] & 0x08, 0, "a file name is stored")
+            test.assertEqual(header[4:8], b"\0\0\0\0", "a time stamp is stored")
+            test.assertEqual(header[8], 2, "not compressed with -9")
+    for command, page in zip(COMMANDS, pages):
+        with test.subTest(page=command):
+            result = subprocess.run(["man", "--warnings", "-l", str(page)], capture_output=True, text=True,
+                                    env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+            test.assertEqual((result.returncode, result.stderr), (0, ""), result.stderr)
+            test.assertIn(f"{command} - ", result.stdout)  # its NAME line
+    changelog = gzip.decompress((installed / "share/doc/mojinomori/changelog.gz").read_bytes()).decode()
+    test.assertTrue(changelog.startswith("mojinomori ("), changelog[:80])

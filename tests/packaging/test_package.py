@@ -75,6 +75,20 @@ class PackageTest(unittest.TestCase):
     def test_unpacked_tree(self):
         check_tree(self, self.root, PREFIX, Path(SOURCE_DIR) / "data")
 
+    def test_lintian_accepts_it(self):
+        # Overridden tags are listed ("O:") each after its reason ("N:");
+        # any error or warning left fails.
+        result = subprocess.run(["lintian", "--fail-on", "none", "--show-overrides", str(self.deb)],
+                                capture_output=True, text=True)
+        complaints = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual((result.returncode, complaints), (0, []), result.stdout + result.stderr)
+        # Each override comes with its reason.
+        lines = result.stdout.splitlines()
+        overrides = [i for i, line in enumerate(lines) if line.startswith("O:")]
+        self.assertTrue(overrides, "the level files' encoding is overridden")
+        for i in overrides:
+            self.assertTrue(i > 0 and lines[i - 1].startswith("N:"), f"no reason for {lines[i]}")
+
     def test_checker_accepts_the_packaged_levels(self):
         result = subprocess.run([str(self.root / PREFIX.lstrip("/") / "bin/mojinomori-check")]
                                 + [str(self.level_dir / name) for name in LEVEL_FILES],

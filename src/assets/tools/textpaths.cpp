@@ -6,12 +6,12 @@
 // Run it through the build target mojinomori_update_text_pictures after
 // changing a wording or a box here, and commit the rewritten SVGs.
 
-#include <QFile>
+#include "SvgWriter.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainterPath>
-#include <QTextStream>
 #include <QTransform>
 
 #include <cmath>
@@ -25,59 +25,20 @@ struct Lettering {
     QString family;
     QRectF box;        // pixel box the ink must stay inside
     qreal strokeWidth; // extra outline in the fill colour, for heavier strokes
+    // Fill the box's height even where the text is too long for its width at
+    // that height: the letters are then narrowed to fit, as in a condensed
+    // face. Otherwise the text keeps its proportions and fills whichever of
+    // width or height it reaches first.
+    bool condensed = false;
 };
 
 // Antialiasing touches the pixel next to an edge; keep this much clear of
 // the box so that no tinted pixel falls outside it.
 constexpr qreal kAntialiasMargin = 0.75;
 
-QString number(qreal value)
-{
-    QString s = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
-QString point(const QPointF &p)
-{
-    return number(p.x()) + QLatin1Char(',') + number(p.y());
-}
-
-QString svgPathData(const QPainterPath &path)
-{
-    QString d;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
-            if (i > 0)
-                d += QLatin1Char('Z');
-            d += QLatin1Char('M') + point(e);
-            break;
-        case QPainterPath::LineToElement:
-            d += QLatin1Char('L') + point(e);
-            break;
-        case QPainterPath::CurveToElement:
-            d += QLatin1Char('C') + point(e) + QLatin1Char(' ') + point(path.elementAt(i + 1))
-                 + QLatin1Char(' ') + point(path.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            break; // consumed with its CurveToElement
-        }
-    }
-    if (!d.isEmpty())
-        d += QLatin1Char('Z');
-    return d;
-}
-
-// The text's outline, scaled uniformly and centred so that its ink, stroke
-// included, fills the box as far as the aspect ratio allows.
+// The text's outline, scaled and centred so that its ink, stroke included,
+// fills the box: as far as its aspect ratio allows, or, when condensed, to the
+// box's full height.
 std::optional<QPainterPath> fittedOutline(const Lettering &l)
 {
     QFont font(l.family);
@@ -92,47 +53,20 @@ std::optional<QPainterPath> fittedOutline(const Lettering &l)
     const QRectF ink = path.boundingRect();
     const qreal inset = l.strokeWidth / 2 + kAntialiasMargin;
     const QRectF room = l.box.adjusted(inset, inset, -inset, -inset);
-    const qreal scale = std::min(room.width() / ink.width(), room.height() / ink.height());
+    const qreal scaleY = l.condensed ? room.height() / ink.height()
+                                     : std::min(room.width() / ink.width(), room.height() / ink.height());
+    const qreal scaleX = std::min(scaleY, room.width() / ink.width());
     QTransform t;
     t.translate(room.center().x(), room.center().y());
-    t.scale(scale, scale);
+    t.scale(scaleX, scaleY);
     t.translate(-ink.center().x(), -ink.center().y());
     return t.map(path);
 }
 
-QString svgPath(const QPainterPath &outline, const QString &colour, qreal strokeWidth)
+QString header(const QSize &size, const QString &description)
 {
-    QString attrs = QStringLiteral("fill=\"%1\"").arg(colour);
-    if (outline.fillRule() == Qt::OddEvenFill)
-        attrs += QStringLiteral(" fill-rule=\"evenodd\"");
-    if (strokeWidth > 0)
-        attrs += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"")
-                     .arg(colour, number(strokeWidth));
-    return QStringLiteral("  <path %1 d=\"%2\"/>\n").arg(attrs, svgPathData(outline));
-}
-
-QString header(const QSize &size, const QString &title)
-{
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<!-- %1. Written by src/assets/tools/textpaths.cpp from IPA Gothic "
-               "outlines; change the generator, not this file. -->\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
-               "width=\"%2\" height=\"%3\" viewBox=\"0 0 %2 %3\">\n")
-        .arg(title)
-        .arg(size.width())
-        .arg(size.height());
-}
-
-bool writeFile(const QString &fileName, const QString &content)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "textpaths: cannot write %s\n", qPrintable(fileName));
-        return false;
-    }
-    QTextStream(&file) << content;
-    return true;
+    return SvgWriter::header(size, description,
+                             QStringLiteral("src/assets/tools/textpaths.cpp from IPA Gothic outlines"));
 }
 
 bool writeIcon(const QString &dir)
@@ -145,28 +79,32 @@ bool writeIcon(const QString &dir)
         return false;
     const QString svg = header({30, 28}, QStringLiteral("Window icon: the kanji 漢"))
                         + QStringLiteral("  <rect width=\"30\" height=\"28\" fill=\"#FFFFFF\"/>\n")
-                        + svgPath(*glyph, QStringLiteral("#FF0000"), 1.3)
+                        + SvgWriter::pathElement(*glyph, QStringLiteral("#FF0000"), 1.3)
                         + QStringLiteral("</svg>\n");
-    return writeFile(dir + QStringLiteral("/icon.svg"), svg);
+    return SvgWriter::writeFile(dir + QStringLiteral("/icon.svg"), svg);
 }
 
 bool writeBanner(const QString &dir)
 {
     // The heading fills the band across the top, the credit line the band at
     // the bottom right; the ball of the title animation flies in between.
-    const auto heading = fittedOutline({QStringLiteral("かんじクイズ　もじのもり"),
-                                        QStringLiteral("IPAGothic"),
-                                        QRectF(19, 17, 360, 30), 1.0});
-    const auto credit = fittedOutline({QStringLiteral("ver.2.5 もじのもり"),
-                                       QStringLiteral("IPAPGothic"),
-                                       QRectF(269, 171, 121, 27), 0.4});
-    if (!heading || !credit)
+    // The credit line is too long for its band at the band's height, so its
+    // letters are narrowed, and thickened a little to keep their upright
+    // strokes from thinning.
+    const Lettering heading{QStringLiteral("かんじクイズ　もじのもり"), QStringLiteral("IPAGothic"),
+                            QRectF(19, 17, 360, 30), 1.0};
+    const Lettering credit{QStringLiteral("ver.2.5 もじのもり"), QStringLiteral("IPAPGothic"),
+                           QRectF(269, 171, 121, 27), 0.8, true};
+    const auto headingOutline = fittedOutline(heading);
+    const auto creditOutline = fittedOutline(credit);
+    if (!headingOutline || !creditOutline)
         return false;
     const QString green = QStringLiteral("#00BD52");
     const QString svg = header({402, 218}, QStringLiteral("Title banner: heading and credit line"))
-                        + svgPath(*heading, green, 1.0) + svgPath(*credit, green, 0.4)
+                        + SvgWriter::pathElement(*headingOutline, green, heading.strokeWidth)
+                        + SvgWriter::pathElement(*creditOutline, green, credit.strokeWidth)
                         + QStringLiteral("</svg>\n");
-    return writeFile(dir + QStringLiteral("/banner.svg"), svg);
+    return SvgWriter::writeFile(dir + QStringLiteral("/banner.svg"), svg);
 }
 
 } // namespace
