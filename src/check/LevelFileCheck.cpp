@@ -223,7 +223,7 @@ Report checkDevice(QIODevice &device)
     LevelFileParser parser(device);
     QuestionBank bank;
     report.entryCount = readEntries(parser, bank);
-    const bool utf8 = parser.isUtf8();
+    const bool utf8 = parser.encoding() == LevelFileEncoding::Utf8WithBom;
 
     // Again, field by field, for the lines of the problems and for what the
     // program never reads.

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "LevelFileEncoding.h"
+#include "Utf8Scan.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <deque>
 
 class QIODevice;
 
@@ -11,6 +17,7 @@ struct LevelField
     QString text;
     qint64 line = 0;          // 1-based line on which the field starts
     bool undecodable = false; // some bytes were not valid; they read as U+FFFD
+    bool utf8 = false;        // undecodable as Shift-JIS, but its bytes are UTF-8
     bool truncated = false;   // longer than MaxFieldBytes; the rest was skipped
 };
 
@@ -23,12 +30,15 @@ struct LevelField
 //    quotes; "" inside it stands for one quote. An unclosed quote ends at
 //    the line end, so a stray quote cannot swallow the rest of the file.
 //  - Blank lines, and a line end right after a comma, add no field.
-//  - Text is code page 932 (Shift-JIS as Windows writes it); a file that
-//    starts with a UTF-8 byte order mark is read as UTF-8 instead.
 //  - A DOS end-of-file mark (0x1A) ends the file.
+//  - The text is UTF-16 or UTF-8 when the file starts with that byte order
+//    mark; otherwise UTF-8 when the fields the quiz reads (the first
+//    2 × 201) are valid UTF-8 and not all ASCII; otherwise code page 932
+//    (Shift-JIS as Windows writes it). The same rules split every encoding.
 class LevelFileParser
 {
 public:
+    // Counted in the bytes of the file, or of UTF-8 for a UTF-16 file.
     static constexpr qsizetype MaxFieldBytes = 4096;
 
     explicit LevelFileParser(QIODevice &device);
@@ -36,16 +46,26 @@ public:
     // Reads the next field into `field`; returns false at the end of the file.
     bool readField(LevelField &field);
 
-    [[nodiscard]] bool isUtf8() const { return m_utf8; }
-    [[nodiscard]] qint64 line() const { return m_line; }
+    // Decided before the first field is handed out, reading ahead if need be.
+    [[nodiscard]] LevelFileEncoding encoding();
 
 private:
+    struct RawField
+    {
+        QByteArray bytes;
+        qint64 line = 0;
+        bool truncated = false;
+    };
+
+    void decideEncoding();
+    bool readRawField(RawField &field);
+    QByteArray readChunk();
     int peek();
     void skip() { ++m_pos; }
     void skipBlanks();
     void skipLineEnd();
-    void append(QByteArray &bytes, char c, LevelField &field);
-    QString decode(const QByteArray &bytes, bool &undecodable);
+    void append(RawField &field, char c);
+    LevelField decode(RawField &&raw);
     QString decodeByUnits(const QByteArray &bytes);
 
     QIODevice &m_device;
@@ -54,6 +74,13 @@ private:
     qint64 m_line = 1;
     bool m_started = false;
     bool m_ended = false;
-    bool m_utf8 = false;
+    bool m_decided = false;
+    bool m_scanning = false; // deciding: every byte of a field goes to the scan
+    LevelFileEncoding m_encoding = LevelFileEncoding::ShiftJis;
+    Utf8Scan m_scan;
+    std::deque<RawField> m_ahead; // read while deciding, not yet handed out
     QStringDecoder m_decoder;
+    // A UTF-16 file is turned into UTF-8 as it is read.
+    QStringDecoder m_fromUtf16;
+    QStringEncoder m_toUtf8;
 };

@@ -4,15 +4,30 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
 
+QString encodingName(LevelFileEncoding encoding)
+{
+    switch (encoding) {
+    case LevelFileEncoding::ShiftJis: return QStringLiteral("Shift-JIS");
+    case LevelFileEncoding::Utf8: return QStringLiteral("UTF-8");
+    case LevelFileEncoding::Utf8WithBom: return QStringLiteral("UTF-8 with BOM");
+    case LevelFileEncoding::Utf16LE: return QStringLiteral("UTF-16LE");
+    case LevelFileEncoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    }
+    return {};
+}
+
 struct Parsed
 {
+    QString encoding;
     QStringList texts;
     QList<qint64> lines;
     QList<bool> undecodable;
+    QList<bool> truncated;
 };
 
 Parsed parseAll(const QByteArray &bytes)
@@ -27,13 +42,37 @@ Parsed parseAll(const QByteArray &bytes)
         parsed.texts << field.text;
         parsed.lines << field.line;
         parsed.undecodable << field.undecodable;
+        parsed.truncated << field.truncated;
     }
+    parsed.encoding = encodingName(parser.encoding());
     return parsed;
 }
 
 QByteArray sjis(const char16_t *text)
 {
     return LevelFolder::cp932(QString::fromUtf16(text));
+}
+
+QByteArray utf8(const char16_t *text)
+{
+    return QString::fromUtf16(text).toUtf8();
+}
+
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return QByteArray(encoder.encode(text));
+}
+
+QByteArray utf16le(const char16_t *text) { return utf16(QString::fromUtf16(text), QStringConverter::Utf16LE); }
+QByteArray utf16be(const char16_t *text) { return utf16(QString::fromUtf16(text), QStringConverter::Utf16BE); }
+
+QByteArray repeated(const QByteArray &line, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += line;
+    return bytes;
 }
 
 } // namespace
@@ -48,11 +87,20 @@ private slots:
     void decoding_data();
     void decoding();
     void undecodableBytesDoNotEndTheReading();
+    void encoding_data();
+    void encoding();
+    void shiftJisIsNeverTakenForUtf8_data();
+    void shiftJisIsNeverTakenForUtf8();
+    void sameFieldsInEveryEncoding_data();
+    void sameFieldsInEveryEncoding();
     void lineNumbers();
     void overlongFieldIsCut();
+    void overlongFieldIsCutBetweenCharacters_data();
+    void overlongFieldIsCutBetweenCharacters();
     void entries_data();
     void entries();
     void readingLeavesLaterEntriesAlone();
+    void stopsReadingAfterTheLastEntryItKeeps_data();
     void stopsReadingAfterTheLastEntryItKeeps();
 };
 
@@ -110,6 +158,12 @@ void TestLevelFile::decoding_data()
     QTest::addRow("lead byte cut off by a comma") << QByteArray("x\x88,y") << u"x\uFFFD"_qs << true;
     QTest::addRow("unmapped double byte") << QByteArray("\x85\x40") << u"\uFFFD"_qs << true;
     QTest::addRow("invalid UTF-8 after a BOM") << QByteArray("\xef\xbb\xbf\xff" "a") << u"\uFFFDa"_qs << true;
+    QTest::addRow("UTF-16LE") << utf16le(u"一,イチ") << u"一"_qs << false;
+    QTest::addRow("UTF-16BE") << utf16be(u"一,イチ") << u"一"_qs << false;
+    QTest::addRow("UTF-16 surrogate pair") << utf16le(u"𠮷野家,よしのや") << u"𠮷野家"_qs << false;
+    QTest::addRow("UTF-16 lone surrogate")
+        << QByteArray("\xff\xfe" "a\0\x00\xd8" "b\0,\0", 10) << u"a\uFFFDb"_qs << true;
+    QTest::addRow("UTF-16 NUL") << QByteArray("\xfe\xff\0a\0\0\0b", 8) << u"a\uFFFDb"_qs << true;
 }
 
 void TestLevelFile::decoding()
@@ -129,6 +183,113 @@ void TestLevelFile::undecodableBytesDoNotEndTheReading()
     const Parsed parsed = parseAll(QByteArray("\x81\xff,a\r\n") + sjis(u"二,ニ・ふたつ\r\n"));
     QCOMPARE(parsed.texts, (QStringList{u"\uFFFD\uFFFD"_qs, u"a"_qs, u"二"_qs, u"ニ・ふたつ"_qs}));
     QCOMPARE(parsed.undecodable, (QList<bool>{true, false, false, false}));
+}
+
+void TestLevelFile::encoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("first");
+
+    const QByteArray fourUtf8 = utf8(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n");
+
+    QTest::addRow("Shift-JIS") << sjis(u"一,イチ\r\n") << "Shift-JIS" << u"一"_qs;
+    QTest::addRow("ASCII only") << QByteArray("a,b\r\n") << "Shift-JIS" << u"a"_qs;
+    QTest::addRow("empty file") << QByteArray() << "Shift-JIS" << QString();
+    QTest::addRow("UTF-8 without BOM") << fourUtf8 << "UTF-8" << u"一"_qs;
+    QTest::addRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf") + fourUtf8 << "UTF-8 with BOM" << u"一"_qs;
+    QTest::addRow("UTF-16LE") << utf16le(u"一,イチ\r\n") << "UTF-16LE" << u"一"_qs;
+    QTest::addRow("UTF-16BE") << utf16be(u"一,イチ\r\n") << "UTF-16BE" << u"一"_qs;
+    QTest::addRow("only a UTF-16 BOM") << QByteArray("\xff\xfe") << "UTF-16LE" << QString();
+    QTest::addRow("non-ASCII only on the last line")
+        << repeated("a,b\r\n", 150) + utf8(u"一,イチ\r\n") << "UTF-8" << u"a"_qs;
+    // One bad byte anywhere in the fields the quiz keeps: the file is not UTF-8.
+    QTest::addRow("one invalid byte on the last line")
+        << fourUtf8 + QByteArray("x\xff,y\r\n") << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("UTF-8 character cut by a comma")
+        << fourUtf8 + QByteArray("\xe4\xb8,\x80\r\n") << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("Shift-JIS line in a UTF-8 file") << fourUtf8 + sjis(u"五,ゴ\r\n") << "Shift-JIS" << u"荳\uFFFD"_qs;
+    // What the quiz never reads does not count: past the 201st entry, or
+    // past the DOS end-of-file mark.
+    QTest::addRow("invalid byte past the 201st entry")
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200) + "\xff,x\r\n" << "UTF-8" << u"一"_qs;
+    QTest::addRow("invalid byte past the end mark") << fourUtf8 + "\x1a\xff\xfe" << "UTF-8" << u"一"_qs;
+    // A field too long to keep is still scanned through.
+    QTest::addRow("invalid byte deep in a long field")
+        << fourUtf8 + repeated(utf8(u"字"), 3000) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("long UTF-8 field") << fourUtf8 + repeated(utf8(u"字"), 3000) + ",x\r\n" << "UTF-8" << u"一"_qs;
+}
+
+void TestLevelFile::encoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QString, first);
+
+    const Parsed parsed = parseAll(bytes);
+    QCOMPARE(parsed.encoding, encoding);
+    QCOMPARE(parsed.texts.value(0), first);
+}
+
+void TestLevelFile::shiftJisIsNeverTakenForUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // Lines of the shipped files, one from each level.
+    QTest::addRow("level files") << u"十,ジュウ・とお\r\n四,シ・よっつ\r\n音,オン・おと\r\n万,マン\r\n行,コウ・いく\r\n"
+                                    u"東,トウ・ひがし\r\n住,ジュウ・すむ\r\n昔,むかし\r\n牧,ボク・まき\r\n"
+                                    u"師,きょうシ\r\n拡,カクだい\r\n株,かぶ\r\n"_qs;
+    QTest::addRow("hiragana") << u"いち,ひとつ\r\nに,ふたつ\r\n"_qs;
+    QTest::addRow("full-width katakana") << u"イチ,ニ\r\nサン,シ\r\n"_qs;
+    QTest::addRow("half-width katakana") << u"ｲﾁ,ﾋﾄﾂ\r\nﾆ,ﾌﾀﾂ\r\nｻﾝ,ﾐｯﾂ\r\n"_qs;
+    QTest::addRow("half-width katakana words")
+        << u"ﾃｽﾄ,ﾃﾞｰﾀ\r\nﾄｳｷｮｳ,ｵｵｻｶ\r\nﾚﾍﾞﾙ,ｹﾞｰﾑ\r\nｶﾞｯｺｳ,ｾﾝｾｲ\r\n"_qs;
+    QTest::addRow("half-width katakana after kanji") << u"東京,ﾄｳｷｮｳ\r\n大阪,ｵｵｻｶ\r\n"_qs;
+    QTest::addRow("JIS level 2 kanji") << u"薔薇,バラ\r\n麒麟,キリン\r\n鬱,ウツ\r\n"_qs;
+    QTest::addRow("NEC and IBM extensions") << u"①,髙﨑\r\n㈱,ｶﾌﾞ\r\n"_qs;
+    QTest::addRow("full-width letters and signs") << u"ＡＢＣ,１２３\r\n「一」,『いち』～\r\n"_qs;
+    QTest::addRow("ASCII around kanji") << u"a一b,c二d\r\n"_qs;
+}
+
+void TestLevelFile::shiftJisIsNeverTakenForUtf8()
+{
+    QFETCH(QString, text);
+
+    const QByteArray bytes = LevelFolder::cp932(text);
+    QVERIFY(!QByteArrayView(bytes).isValidUtf8());
+    const Parsed parsed = parseAll(bytes);
+    QCOMPARE(parsed.encoding, u"Shift-JIS"_qs);
+    QCOMPARE(parsed.texts.join(u','), text.split(u"\r\n"_qs, Qt::SkipEmptyParts).join(u','));
+    QVERIFY(!parsed.undecodable.contains(true));
+}
+
+void TestLevelFile::sameFieldsInEveryEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Everything after the DOS end-of-file mark, U+001A, is ignored.
+    const QString text = u"一,\"イチ, ひとつ\"\r\n \r\n二 ,ニ,\r\n三\rサン\n\"四\"\"\",ｼ"_qs + QChar(0x1a) + u"五,ゴ"_qs;
+    const auto withoutBom = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding);
+        return QByteArray(encoder.encode(text));
+    };
+    const QString beforeMark = text.section(QChar(0x1a), 0, 0);
+    QTest::addRow("Shift-JIS") << LevelFolder::cp932(beforeMark) + "\x1a" + sjis(u"五,ゴ");
+    QTest::addRow("UTF-8") << withoutBom(QStringConverter::Utf8);
+    QTest::addRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf") + withoutBom(QStringConverter::Utf8);
+    QTest::addRow("UTF-16LE") << QByteArray("\xff\xfe") + withoutBom(QStringConverter::Utf16LE);
+    QTest::addRow("UTF-16BE") << QByteArray("\xfe\xff") + withoutBom(QStringConverter::Utf16BE);
+}
+
+void TestLevelFile::sameFieldsInEveryEncoding()
+{
+    QFETCH(QByteArray, bytes);
+
+    const Parsed parsed = parseAll(bytes);
+    QCOMPARE(parsed.texts, (QStringList{u"一"_qs, u"イチ, ひとつ"_qs, u"二"_qs, u"ニ"_qs, u"三"_qs, u"サン"_qs,
+                                        u"四\""_qs, u"ｼ"_qs}));
+    QCOMPARE(parsed.lines, (QList<qint64>{1, 1, 3, 3, 4, 5, 6, 6}));
+    QVERIFY(!parsed.undecodable.contains(true));
 }
 
 void TestLevelFile::lineNumbers()
@@ -151,6 +312,31 @@ void TestLevelFile::overlongFieldIsCut()
     QVERIFY(parser.readField(field));
     QCOMPARE(field.text, u"next"_qs);
     QVERIFY(!field.truncated);
+}
+
+void TestLevelFile::overlongFieldIsCutBetweenCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // 4096 is no multiple of 3 (UTF-8 kanji) and the field starts one byte
+    // in, so that the cut falls inside a character in every encoding.
+    const QString field = u"x"_qs + QString(3000, u'字');
+    QTest::addRow("Shift-JIS") << LevelFolder::cp932(field + u",y"_qs);
+    QTest::addRow("UTF-8") << (field + u",y"_qs).toUtf8();
+    QTest::addRow("UTF-16LE") << utf16(field + u",y"_qs, QStringConverter::Utf16LE);
+}
+
+void TestLevelFile::overlongFieldIsCutBetweenCharacters()
+{
+    QFETCH(QByteArray, bytes);
+
+    const Parsed parsed = parseAll(bytes);
+    QCOMPARE(parsed.texts.size(), 2);
+    QVERIFY(parsed.truncated.first());
+    QVERIFY(!parsed.undecodable.first());
+    QVERIFY(parsed.texts.first().startsWith(u"x字字"_qs));
+    QCOMPARE(parsed.texts.first().count(u'字'), parsed.texts.first().size() - 1);
+    QCOMPARE(parsed.texts.last(), u"y"_qs);
 }
 
 void TestLevelFile::entries_data()
@@ -208,20 +394,34 @@ void TestLevelFile::readingLeavesLaterEntriesAlone()
     QCOMPARE(bank.answers[2], u"old"_qs);
 }
 
+void TestLevelFile::stopsReadingAfterTheLastEntryItKeeps_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+
+    QTest::addRow("Shift-JIS") << repeated(sjis(u"一,イチ\r\n"), 100000) << "Shift-JIS";
+    QTest::addRow("UTF-8") << repeated(utf8(u"一,イチ\r\n"), 100000) << "UTF-8";
+    QTest::addRow("UTF-16") << utf16(QString::fromUtf16(u"一,イチ\r\n").repeated(100000), QStringConverter::Utf16LE)
+                            << "UTF-16LE";
+}
+
 void TestLevelFile::stopsReadingAfterTheLastEntryItKeeps()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+
     // A huge file (a teacher's mistake, or no level file at all) must not be
-    // read whole: only the first 201 entries are ever needed.
+    // read whole: only the first 201 entries are ever needed, and they decide
+    // the encoding too.
     LevelFolder folder;
-    QByteArray bytes;
-    for (int i = 0; i < 100000; ++i)
-        bytes += "P,A\r\n";
     folder.writeBytes(1, bytes);
     QFile file(folder.path(1));
     QVERIFY(file.open(QIODevice::ReadOnly));
     LevelFileParser parser(file);
     QuestionBank bank;
     QCOMPARE(readEntries(parser, bank), 201);
+    QCOMPARE(bank.answers[200], u"イチ"_qs);
+    QCOMPARE(encodingName(parser.encoding()), encoding);
     QVERIFY2(file.pos() < 16 * 1024, qPrintable(QString::number(file.pos())));
 }
 
