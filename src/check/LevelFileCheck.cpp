@@ -3,6 +3,7 @@
 #include "quiz/LevelFileParser.h"
 #include "quiz/QuestionBank.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,11 @@
 namespace LevelFileCheck {
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LevelFileCheck)
+};
 
 // The fields of the entries the program reads: two an entry.
 constexpr qsizetype ReadFields = 2 * QuestionBank::Size;
@@ -28,15 +34,64 @@ int columns(const QString &text)
     return width;
 }
 
-QString quoted(const QString &text) { return u'「' + text + u'」'; }
+bool isKana(uint c)
+{
+    return (c >= 0x3041 && c <= 0x30FF)     // hiragana, katakana, ・ and ー
+        || (c >= 0xFF65 && c <= 0xFF9F);    // half-width katakana
+}
 
-QString quotedEn(const QString &text) { return u'"' + text + u'"'; }
+bool isKanji(uint c)
+{
+    return c == 0x3005                      // 々
+        || (c >= 0x3400 && c <= 0x9FFF)     // CJK ideographs and extension A
+        || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
+        || (c >= 0x20000 && c <= 0x3FFFF);  // the further extensions
+}
 
-QString number(qint64 n) { return QString::number(n); }
+// A prompt of a few kana over an answer with a kanji: most likely the two
+// columns the wrong way round. One or two kana may well be a prompt.
+bool looksSwapped(const QString &prompt, const QString &answer)
+{
+    const QList<uint> characters = prompt.toUcs4();
+    const QList<uint> answerCharacters = answer.toUcs4();
+    return characters.size() > 2 && std::all_of(characters.cbegin(), characters.cend(), isKana)
+        && std::any_of(answerCharacters.cbegin(), answerCharacters.cend(), isKanji);
+}
+
+bool hasFullWidthComma(const QString &text)
+{
+    return text.contains(u'、') || text.contains(u'，') || text.contains(u'､');
+}
+
+// "3, 5–7, 12": the lines of a problem of the whole file, runs shortened.
+QString lineList(const QList<qint64> &lines)
+{
+    constexpr int MaxRuns = 20;
+    QStringList runs;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype end = i;
+        while (end + 1 < lines.size() && lines[end + 1] == lines[end] + 1)
+            ++end;
+        if (runs.size() == MaxRuns) {
+            runs << QStringLiteral("…");
+            break;
+        }
+        runs << (end == i ? QString::number(lines[i])
+                          : QStringLiteral("%1–%2").arg(lines[i]).arg(lines[end]));
+        i = end + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
 
 Problem problem(Issue issue, qint64 line = 0, QString text = {}, qint64 otherLine = 0, qint64 count = 0)
 {
-    return Problem{issue, line, std::move(text), otherLine, count};
+    Problem p;
+    p.issue = issue;
+    p.line = line;
+    p.text = std::move(text);
+    p.otherLine = otherLine;
+    p.count = count;
+    return p;
 }
 
 struct Fields
@@ -62,6 +117,100 @@ Fields readFields(QIODevice &device)
     return fields;
 }
 
+// Where a field stands on its line, and how many fields the line has.
+struct Place
+{
+    qsizetype column = 0;
+    qsizetype onLine = 0;
+};
+
+QList<Place> placesOf(const QList<LevelField> &fields)
+{
+    QList<Place> places(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        places[i].column = (i > 0 && fields[i - 1].line == fields[i].line) ? places[i - 1].column + 1 : 0;
+    for (qsizetype i = fields.size(); i-- > 0;) {
+        const bool lastOnLine = i + 1 == fields.size() || fields[i + 1].line != fields[i].line;
+        places[i].onLine = lastOnLine ? places[i].column + 1 : places[i + 1].onLine;
+    }
+    return places;
+}
+
+// The lines of the fields that match.
+template <typename Predicate>
+QList<qint64> linesWhere(const QList<LevelField> &fields, Predicate matches)
+{
+    QList<qint64> lines;
+    for (const LevelField &field : fields) {
+        if (matches(field) && (lines.isEmpty() || lines.last() != field.line))
+            lines.append(field.line);
+    }
+    return lines;
+}
+
+// Lines whose text did not come through: UTF-8 in a Shift-JIS file, bytes
+// the encoding lacks. A Shift-JIS field is valid UTF-8 only by rare chance,
+// so UTF-8 lines are named only where bytes the file cannot hold show that
+// it mixes encodings.
+struct Garbled
+{
+    QList<qint64> utf8;
+    QList<qint64> undecodable;
+
+    explicit Garbled(const QList<LevelField> &fields)
+    {
+        undecodable = linesWhere(fields, [](const LevelField &f) { return f.undecodable; });
+        if (undecodable.isEmpty())
+            return;
+        utf8 = linesWhere(fields, [](const LevelField &f) { return f.utf8; });
+        undecodable = linesWhere(fields, [this](const LevelField &f) {
+            return f.undecodable && !utf8.contains(f.line);
+        });
+    }
+
+    [[nodiscard]] bool contains(qint64 line) const { return utf8.contains(line) || undecodable.contains(line); }
+};
+
+// Garbled text and tabs, each told once for the whole file with its lines:
+// they come from how the file was saved, not from a line.
+void checkWholeFile(const Fields &fields, const Garbled &garbled, LevelFileEncoding encoding, Report &report)
+{
+    if (!garbled.utf8.isEmpty()) {
+        Problem p = problem(Issue::Utf8Lines);
+        p.lines = garbled.utf8;
+        report.problems.append(p);
+    }
+    if (!garbled.undecodable.isEmpty()) {
+        Problem p = problem(Issue::Undecodable);
+        p.lines = garbled.undecodable;
+        p.encoding = encoding;
+        report.problems.append(p);
+    }
+    const QList<qint64> tabs = linesWhere(fields.read, [](const LevelField &f) { return f.text.contains(u'\t'); });
+    if (!tabs.isEmpty()) {
+        Problem p = problem(Issue::TabSeparated);
+        p.lines = tabs;
+        report.problems.append(p);
+    }
+}
+
+// Lines whose fields do not make the one entry a line is meant to hold.
+void checkLines(const Fields &fields, const QList<Place> &places, QList<Problem> &problems)
+{
+    for (qsizetype i = 0; i < fields.read.size(); ++i) {
+        if (places[i].column != 0)
+            continue;
+        const qsizetype count = places[i].onLine;
+        const LevelField &last = fields.read[i + count - 1];
+        if (count >= 3 && count % 2 == 1) {
+            problems.append(problem(last.text.isEmpty() ? Issue::EmptyExtraField : Issue::ExtraField, last.line,
+                                    last.text, 0, count));
+        } else if (count == 1 && hasFullWidthComma(last.text)) {
+            problems.append(problem(Issue::NoComma, last.line, last.text));
+        }
+    }
+}
+
 // A prompt or an answer: too wide for its box, or a repeat of an earlier one.
 void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repeated,
                QHash<QString, qint64> &seen, QList<Problem> &problems)
@@ -74,7 +223,11 @@ void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repea
         seen.insert(field.text, field.line);
 }
 
-void checkEntries(const Fields &fields, int entryCount, Report &report)
+// Each entry as the program pairs it. An entry paired against the teacher's
+// lines, or garbled, gets that said and nothing about its texts, which are
+// not what the teacher wrote.
+void checkEntries(const Fields &fields, const QList<Place> &places, const Garbled &garbled, int entryCount,
+                  Report &report)
 {
     QHash<QString, qint64> promptLines;
     QHash<QString, qint64> answerLines;
@@ -86,16 +239,50 @@ void checkEntries(const Fields &fields, int entryCount, Report &report)
             report.problems.append(problem(Issue::EmptyPrompt, prompt.line));
             continue;
         }
+        if (answer.line != prompt.line || places[2 * i].column % 2 == 1) {
+            Problem p = problem(answer.line != prompt.line ? Issue::SplitEntry : Issue::OffsetEntry, prompt.line,
+                                prompt.text, answer.line);
+            p.otherText = answer.text;
+            report.problems.append(p);
+            continue;
+        }
+        if (garbled.contains(prompt.line))
+            continue;
+        if (looksSwapped(prompt.text, answer.text)) {
+            Problem p = problem(Issue::LooksSwapped, prompt.line, prompt.text);
+            p.otherText = answer.text;
+            report.problems.append(p);
+            continue;
+        }
         checkText(prompt, PromptBoxWidth, Issue::PromptTooLong, Issue::RepeatedPrompt, promptLines,
                   report.problems);
-        if (answer.line != prompt.line)
-            report.problems.append(problem(Issue::SplitEntry, prompt.line, prompt.text, answer.line));
         if (answer.text.isEmpty())
             report.problems.append(problem(Issue::EmptyAnswer, answer.line, prompt.text));
         else
             checkText(answer, ChoiceBoxWidth, Issue::AnswerTooLong, Issue::RepeatedAnswer, answerLines,
                       report.problems);
     }
+}
+
+bool concernsTheText(Issue issue)
+{
+    return issue == Issue::Utf8Lines || issue == Issue::Undecodable || issue == Issue::TabSeparated;
+}
+
+QString undecodableMessage(const Problem &p)
+{
+    const QString lines = lineList(p.lines);
+    if (p.encoding != LevelFileEncoding::ShiftJis) {
+        return Text::tr("some bytes are not %2, which the file starts as, and show as \"�\" (lines %1). "
+                        "The file is damaged or mixes two encodings: correct those lines in a text editor "
+                        "and save the file as UTF-8.")
+            .arg(lines, encodingName(p.encoding));
+    }
+    return Text::tr("some bytes are not Shift-JIS and show as \"�\" (lines %1). The file was probably saved "
+                    "in another encoding, mixes two, or is no text file at all (a spreadsheet or a "
+                    "word-processor document). Open it in a text editor, or export it from the spreadsheet "
+                    "as CSV, and save it as UTF-8 or Shift-JIS.")
+        .arg(lines);
 }
 
 } // namespace
@@ -110,85 +297,113 @@ Severity severityOf(Issue issue)
     case Issue::ReadError:
     case Issue::TooFewEntries:
         return Severity::Refusal;
-    case Issue::Utf8:
-        return Severity::Note;
     default:
         return Severity::Warning;
     }
 }
 
-Problem::Texts Problem::texts() const
+QString encodingName(LevelFileEncoding encoding)
+{
+    switch (encoding) {
+    case LevelFileEncoding::ShiftJis:
+        return Text::tr("Shift-JIS");
+    case LevelFileEncoding::Utf8:
+        return Text::tr("UTF-8");
+    case LevelFileEncoding::Utf8WithBom:
+        return Text::tr("UTF-8 with a byte order mark");
+    case LevelFileEncoding::Utf16LE:
+        return Text::tr("UTF-16 (little-endian)");
+    case LevelFileEncoding::Utf16BE:
+        return Text::tr("UTF-16 (big-endian)");
+    }
+    return {};
+}
+
+QString Problem::message() const
 {
     switch (issue) {
     case Issue::Missing:
-        return {QStringLiteral("ファイルが見つかりません。"),
-                QStringLiteral("the file does not exist.")};
+        return Text::tr("the file does not exist.");
     case Issue::Folder:
-        return {QStringLiteral("ファイルではなく、フォルダーです。"),
-                QStringLiteral("this is a folder, not a file.")};
+        return Text::tr("this is a folder, not a file.");
     case Issue::NotAFile:
-        return {QStringLiteral("ふつうのファイルではありません。"),
-                QStringLiteral("this is not a regular file.")};
+        return Text::tr("this is not a regular file.");
     case Issue::CannotOpen:
-        return {QStringLiteral("ファイルを開けません（%1）。").arg(text),
-                QStringLiteral("the file cannot be opened (%1).").arg(text)};
+        return Text::tr("the file cannot be opened (%1).").arg(text);
     case Issue::ReadError:
-        return {QStringLiteral("読んでいる途中でエラーが起きました（%1）。").arg(text),
-                QStringLiteral("reading the file failed (%1).").arg(text)};
+        return Text::tr("reading the file failed (%1).").arg(text);
     case Issue::TooFewEntries:
-        return {QStringLiteral("出題できる問題が %1 問しかありません。%2 問以上ないと、このレベルは始められません。")
-                    .arg(number(count), number(MinimumUsable)),
-                QStringLiteral("only %1 entries can be asked; the level cannot start with fewer than %2.")
-                    .arg(number(count), number(MinimumUsable))};
+        return Text::tr("only %1 entries can be asked; the level cannot start with fewer than %2.")
+            .arg(count)
+            .arg(MinimumUsable);
+    case Issue::Utf8Lines:
+        return Text::tr("some lines are UTF-8, while the rest of the file is Shift-JIS (lines %1): the file "
+                        "mixes two encodings, and those lines show garbled. Correct them in a text editor and save "
+                        "the whole file as UTF-8.")
+            .arg(lineList(lines));
     case Issue::Undecodable:
-        return {QStringLiteral("Shift-JIS として読めない文字があります。%1と表示されます。")
-                    .arg(quoted(text)),
-                QStringLiteral("some bytes are not Shift-JIS; the field shows as %1.").arg(quotedEn(text))};
+        return undecodableMessage(*this);
+    case Issue::TabSeparated:
+        return Text::tr("some lines hold tabs (lines %1), but only a comma separates a prompt from its answer. A "
+                        "spreadsheet's \"Unicode text\" or \"tab-delimited text\" separates columns with "
+                        "tabs: save it as CSV instead.")
+            .arg(lineList(lines));
     case Issue::FieldTooLong:
-        return {QStringLiteral("長すぎる項目です。%1 バイトから先は読み飛ばされます。")
-                    .arg(number(LevelFileParser::MaxFieldBytes)),
-                QStringLiteral("field too long; what follows its first %1 bytes is skipped.")
-                    .arg(number(LevelFileParser::MaxFieldBytes))};
+        return Text::tr("field too long; what follows its first %1 bytes is skipped.")
+            .arg(LevelFileParser::MaxFieldBytes);
     case Issue::LonePrompt:
-        return {QStringLiteral("問題%1に答えがありません。この問題は読まれません。").arg(quoted(text)),
-                QStringLiteral("the prompt %1 has no answer and is dropped.").arg(quotedEn(text))};
+        return Text::tr("the prompt \"%1\" has no answer and is dropped.").arg(text);
     case Issue::EmptyPrompt:
-        return {QStringLiteral("問題が空です。この行は出題されず、選択肢にもなりません。"),
-                QStringLiteral("empty prompt: this entry is never asked nor offered as a choice.")};
+        return Text::tr("empty prompt: this entry is never asked nor offered as a choice.");
     case Issue::EmptyAnswer:
-        return {QStringLiteral("問題%1の答えが空です。選択肢が空白になります。").arg(quoted(text)),
-                QStringLiteral("the prompt %1 has an empty answer: its choice will be blank.").arg(quotedEn(text))};
-    case Issue::PastLimit:
-        return {QStringLiteral("ここから先の %1 問は読まれません。1 つのファイルには %2 問までです。")
-                    .arg(number(count), number(QuestionBank::Size)),
-                QStringLiteral("the %1 entries from here on are ignored; a file holds at most %2.")
-                    .arg(number(count), number(QuestionBank::Size))};
+        return Text::tr("the prompt \"%1\" has an empty answer: its choice will be blank.").arg(text);
     case Issue::SplitEntry:
-        return {QStringLiteral("問題%1の答えが %2 行目にあります。問題と答えは行ではなく、項目の順に 2 つずつ組になります。")
-                    .arg(quoted(text), number(otherLine)),
-                QStringLiteral("the answer of the prompt %1 is on line %2: fields pair up in order, whatever the lines.")
-                    .arg(quotedEn(text), number(otherLine))};
+        return Text::tr("the prompt \"%1\" is paired with the answer \"%2\" from line %3: fields pair up two by "
+                        "two in file order, whatever the lines.")
+            .arg(text, otherText)
+            .arg(otherLine);
+    case Issue::OffsetEntry:
+        return Text::tr("the prompt \"%1\" is paired with the answer \"%2\" after it on this line: an earlier "
+                        "line has one field too many or too few.")
+            .arg(text, otherText);
+    case Issue::ExtraField:
+        return Text::tr("this line has %1 fields: its last, \"%2\", is paired with the next line's first "
+                        "field, and every entry after it is shifted.")
+            .arg(count)
+            .arg(text);
+    case Issue::EmptyExtraField:
+        return Text::tr("this line has %1 fields, the last one empty (an empty column of a spreadsheet, or "
+                        "\",,\"): it is paired with the next line's first field, and every entry after it "
+                        "is shifted. Delete the extra commas.")
+            .arg(count);
+    case Issue::NoComma:
+        return Text::tr("no comma separates a prompt from its answer in \"%1\": only a half-width \",\" "
+                        "does, not \"、\" or \"，\".")
+            .arg(text);
+    case Issue::LooksSwapped:
+        return Text::tr("the prompt \"%1\" looks like a reading and its answer \"%2\" like a kanji: are they "
+                        "the wrong way round? The prompt comes first.")
+            .arg(text, otherText);
+    case Issue::PastLimit:
+        return Text::tr("the %1 entries from here on are ignored; a file holds at most %2.")
+            .arg(count)
+            .arg(QuestionBank::Size);
     case Issue::RepeatedPrompt:
-        return {QStringLiteral("問題%1は %2 行目にもあります。").arg(quoted(text), number(otherLine)),
-                QStringLiteral("the prompt %1 is also on line %2.").arg(quotedEn(text), number(otherLine))};
+        return Text::tr("the prompt \"%1\" is also on line %2.").arg(text).arg(otherLine);
     case Issue::RepeatedAnswer:
-        return {QStringLiteral("答え%1は %2 行目と同じです。同じ選択肢が二つ並ぶことがあります。")
-                    .arg(quoted(text), number(otherLine)),
-                QStringLiteral("the answer %1 repeats line %2; two choices may look the same.")
-                    .arg(quotedEn(text), number(otherLine))};
+        return Text::tr("the answer \"%1\" repeats line %2; two choices may look the same.")
+            .arg(text)
+            .arg(otherLine);
     case Issue::PromptTooLong:
-        return {QStringLiteral("問題%1は問題の枠（全角 %2 文字）より長いので、横に縮めて表示されます。")
-                    .arg(quoted(text), number(PromptBoxWidth)),
-                QStringLiteral("the prompt %1 is wider than the prompt box (%2 full-width character) and is drawn squeezed.")
-                    .arg(quotedEn(text), number(PromptBoxWidth))};
+        return Text::tr("the prompt \"%1\" is wider than the prompt box (%2 full-width character) and is drawn "
+                        "squeezed.")
+            .arg(text)
+            .arg(PromptBoxWidth);
     case Issue::AnswerTooLong:
-        return {QStringLiteral("答え%1は選択肢の枠（全角 %2 文字）より長いので、横に縮めて表示されます。")
-                    .arg(quoted(text), number(ChoiceBoxWidth)),
-                QStringLiteral("the answer %1 is wider than the choice box (%2 full-width characters) and is drawn squeezed.")
-                    .arg(quotedEn(text), number(ChoiceBoxWidth))};
-    case Issue::Utf8:
-        return {QStringLiteral("BOM 付きの UTF-8 として読みます。"),
-                QStringLiteral("read as UTF-8, since the file starts with a byte order mark.")};
+        return Text::tr("the answer \"%1\" is wider than the choice box (%2 full-width characters) and is drawn "
+                        "squeezed.")
+            .arg(text)
+            .arg(ChoiceBoxWidth);
     }
     return {};
 }
@@ -217,23 +432,25 @@ int Report::exitStatus() const
 Report checkDevice(QIODevice &device)
 {
     Report report;
+    report.opened = true;
 
     // The program's own reading, which decides what it plays from.
     device.seek(0);
     LevelFileParser parser(device);
     QuestionBank bank;
     report.entryCount = readEntries(parser, bank);
-    const bool utf8 = parser.encoding() == LevelFileEncoding::Utf8WithBom;
+    report.encoding = parser.encoding();
 
     // Again, field by field, for the lines of the problems and for what the
     // program never reads.
     device.seek(0);
     const Fields fields = readFields(device);
     Q_ASSERT(report.entryCount == fields.read.size() / 2);
+    const QList<Place> places = placesOf(fields.read);
+    const Garbled garbled(fields.read);
 
+    checkWholeFile(fields, garbled, report.encoding, report);
     for (const LevelField &field : fields.read) {
-        if (field.undecodable)
-            report.problems.append(problem(Issue::Undecodable, field.line, field.text));
         if (field.truncated)
             report.problems.append(problem(Issue::FieldTooLong, field.line));
     }
@@ -242,7 +459,8 @@ Report checkDevice(QIODevice &device)
     if (fields.beyond > 0)
         report.problems.append(problem(Issue::PastLimit, fields.beyondLine, {}, 0, (fields.beyond + 1) / 2));
 
-    checkEntries(fields, report.entryCount, report);
+    checkLines(fields, places, report.problems);
+    checkEntries(fields, places, garbled, report.entryCount, report);
     if (report.entryCount > 0) {
         const auto entry = [&](int i) {
             Q_ASSERT(bank.prompts[i] == fields.read[2 * i].text);
@@ -255,12 +473,15 @@ Report checkDevice(QIODevice &device)
     const int usable = bank.availableCount(report.entryCount);
     if (usable < MinimumUsable)
         report.problems.append(problem(Issue::TooFewEntries, 0, {}, 0, usable));
-    if (utf8)
-        report.problems.append(problem(Issue::Utf8));
 
-    // By line; what concerns the whole file comes last.
+    // What concerns the file's text first, then by line; what concerns the
+    // file as a whole last.
     std::stable_sort(report.problems.begin(), report.problems.end(), [](const Problem &a, const Problem &b) {
-        const auto key = [](const Problem &p) { return p.line == 0 ? std::numeric_limits<qint64>::max() : p.line; };
+        const auto key = [](const Problem &p) {
+            if (concernsTheText(p.issue))
+                return qint64(-1);
+            return p.line == 0 ? std::numeric_limits<qint64>::max() : p.line;
+        };
         return key(a) < key(b);
     });
     return report;
@@ -302,41 +523,43 @@ QString format(const QString &name, const Report &report)
             out += u':' + QString::number(number);
         out += QStringLiteral(": ") + text + u'\n';
     };
-    const bool opened = std::none_of(report.problems.cbegin(), report.problems.cend(), [](const Problem &p) {
-        return p.issue == Issue::Missing || p.issue == Issue::Folder || p.issue == Issue::NotAFile
-            || p.issue == Issue::CannotOpen;
-    });
-    if (opened) {
-        line(0, QStringLiteral("%1 問を読みます。").arg(number(report.entryCount)));
-        line(0, QStringLiteral("%1 entries are read.").arg(number(report.entryCount)));
-        const auto entry = [&](const QString &ja, const QString &en, const Entry &e) {
-            line(0, QStringLiteral("%1: %2 行目 %3 → %4").arg(ja, number(e.line), e.prompt, e.answer));
-            line(0, QStringLiteral("%1: line %2 %3 -> %4").arg(en, number(e.line), e.prompt, e.answer));
-        };
-        if (report.first)
-            entry(QStringLiteral("最初の問題"), QStringLiteral("first entry"), *report.first);
-        if (report.last)
-            entry(QStringLiteral("最後の問題"), QStringLiteral("last entry"), *report.last);
+    if (report.opened) {
+        line(0, Text::tr("read as %1: %2 entries.").arg(encodingName(report.encoding)).arg(report.entryCount));
+        if (report.first) {
+            line(0, Text::tr("first entry: line %1 %2 -> %3")
+                        .arg(report.first->line)
+                        .arg(report.first->prompt, report.first->answer));
+        }
+        if (report.last) {
+            line(0, Text::tr("last entry: line %1 %2 -> %3")
+                        .arg(report.last->line)
+                        .arg(report.last->prompt, report.last->answer));
+        }
     }
     for (const Problem &problem : report.problems) {
-        static const char16_t *const ja[] = {u"お知らせ", u"警告", u"エラー"};
-        static const char *const en[] = {"note", "warning", "error"};
-        const auto severity = int(problem.severity());
-        line(problem.line, QString::fromUtf16(ja[severity]) + QStringLiteral(": ") + problem.japanese());
-        line(problem.line, QLatin1StringView(en[severity]) + QStringLiteral(": ") + problem.english());
+        QString severity;
+        switch (problem.severity()) {
+        case Severity::Note:
+            severity = Text::tr("note");
+            break;
+        case Severity::Warning:
+            severity = Text::tr("warning");
+            break;
+        case Severity::Refusal:
+            severity = Text::tr("error");
+            break;
+        }
+        line(problem.line, severity + QStringLiteral(": ") + problem.message());
     }
     switch (report.verdict()) {
     case Severity::Note:
-        line(0, QStringLiteral("結果: 使えます。"));
-        line(0, QStringLiteral("verdict: usable."));
+        line(0, Text::tr("verdict: usable."));
         break;
     case Severity::Warning:
-        line(0, QStringLiteral("結果: 使えますが、警告があります。"));
-        line(0, QStringLiteral("verdict: usable, with warnings."));
+        line(0, Text::tr("verdict: usable, with warnings."));
         break;
     case Severity::Refusal:
-        line(0, QStringLiteral("結果: このファイルではレベルを始められません。"));
-        line(0, QStringLiteral("verdict: the program refuses this file."));
+        line(0, Text::tr("verdict: the program refuses this file."));
         break;
     }
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/LevelFileEncoding.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,7 +10,8 @@
 class QIODevice;
 
 // What the quiz will make of a level file, for teachers who write their own:
-// the entries as the program reads them and every problem with its line.
+// the encoding it reads, the entries as it reads them and every problem with
+// its line.
 namespace LevelFileCheck {
 
 enum class Severity {
@@ -25,44 +28,48 @@ enum class Issue {
     CannotOpen,
     ReadError,
     TooFewEntries,
-    // The program plays it, with surprises.
-    Undecodable,
+    // The program plays it, with surprises. These two concern the whole
+    // file and list their lines.
+    Utf8Lines,    // lines of UTF-8 in a Shift-JIS file
+    Undecodable,  // bytes that are no text in the file's encoding
+    TabSeparated, // tabs where the teacher meant to separate fields
+    // These concern one line.
     FieldTooLong,
     LonePrompt,
     EmptyPrompt,
     EmptyAnswer,
-    SplitEntry,
+    SplitEntry,      // prompt and answer come from different lines
+    OffsetEntry,     // from one line, but not from its first two fields
+    ExtraField,      // a line of three (or five …) fields
+    EmptyExtraField, // the same, ending in an empty field: an empty column
+    NoComma,         // one field with a full-width comma where "," was meant
+    LooksSwapped,    // the prompt looks like a reading, the answer like a kanji
     PastLimit,
     RepeatedPrompt,
     RepeatedAnswer,
     PromptTooLong,
     AnswerTooLong,
-    // For information.
-    Utf8,
 };
 
 [[nodiscard]] Severity severityOf(Issue issue);
 
+// The encoding's name as the user's language writes it.
+[[nodiscard]] QString encodingName(LevelFileEncoding encoding);
+
 struct Problem
 {
-    Issue issue;
+    Issue issue = Issue::Missing;
     qint64 line = 0;       // 1-based; 0 for the file as a whole
-    QString text;          // the prompt or answer concerned, or the system's error
+    QString text;          // the field concerned, or the system's error
+    QString otherText;     // the answer paired with a prompt
     qint64 otherLine = 0;  // the earlier line of a repeat, the line of a split answer
-    qint64 count = 0;      // entries past the limit, usable entries
-
-    struct Texts
-    {
-        QString japanese;
-        QString english;
-    };
+    qint64 count = 0;      // entries past the limit, usable entries, fields on the line
+    QList<qint64> lines;   // the lines of a problem of the whole file
+    LevelFileEncoding encoding = LevelFileEncoding::ShiftJis; // the file's, for undecodable bytes
 
     [[nodiscard]] Severity severity() const { return severityOf(issue); }
-    // The message in both languages, written side by side so that they stay
-    // in step.
-    [[nodiscard]] Texts texts() const;
-    [[nodiscard]] QString japanese() const { return texts().japanese; }
-    [[nodiscard]] QString english() const { return texts().english; }
+    // In the user's language.
+    [[nodiscard]] QString message() const;
 };
 
 struct Entry
@@ -74,9 +81,12 @@ struct Entry
 
 struct Report
 {
+    bool opened = false;
+    LevelFileEncoding encoding = LevelFileEncoding::ShiftJis;
     int entryCount = 0; // entries the program reads into its bank
     std::optional<Entry> first;
     std::optional<Entry> last;
+    // What concerns the whole file's text first, then by line, then the rest.
     QList<Problem> problems;
 
     [[nodiscard]] Severity verdict() const;
@@ -97,8 +107,8 @@ inline constexpr int MinimumUsable = 4;
 // Checks an open, seekable device holding the bytes of a level file.
 [[nodiscard]] Report checkDevice(QIODevice &device);
 
-// The report in Japanese and English, one problem a line pair, each line
-// starting with `name` (and the line number) as compilers do.
+// The report in the user's language, one problem a line, each line starting
+// with `name` (and the line number) as compilers do.
 [[nodiscard]] QString format(const QString &name, const Report &report);
 
 } // namespace LevelFileCheck

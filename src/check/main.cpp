@@ -1,10 +1,12 @@
 // mojinomori-check FILE...: shows teachers how the quiz reads their level
-// files, in Japanese and English, before they take them to class.
+// files, in their language, before they take them to class.
 // Exit status: 0 usable, 1 usable with warnings, 2 refused by the program
 // (the worst over all files).
 
 #include "LevelFileCheck.h"
+#include "Translation.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -14,32 +16,40 @@
 
 namespace {
 
-const char16_t Usage[] =
-    u"使い方: mojinomori-check ファイル…\n"
-    u"レベルファイルをクイズと同じように読み、問題の数・最初と最後の問題・気になる点を行番号つきで表示します。\n"
-    u"終了コード: 0 使える、1 警告あり、2 クイズが受け付けない\n"
-    u"\n"
-    u"usage: mojinomori-check FILE...\n"
-    u"Reads each level file as the quiz does and shows its entries, the first and last, and every problem with its line.\n"
-    u"Exit status: 0 usable, 1 usable with warnings, 2 refused by the quiz\n";
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(mojinomori_check)
+};
+
+constexpr int UsageStatus = 2;
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList files = QCoreApplication::arguments().mid(1);
-    QTextStream out(stdout);
+    QCoreApplication::setApplicationName(QStringLiteral("mojinomori-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MOJINOMORI_VERSION));
+    Translation::install(app);
 
-    if (files.contains(QStringLiteral("--help")) || files.contains(QStringLiteral("-h"))) {
-        out << QString::fromUtf16(Usage);
-        return 0;
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Text::tr("Reads each level file as the quiz does and shows the encoding it reads, its entries, the "
+                 "first and the last, and every problem with its line.\n"
+                 "Exit status: 0 usable, 1 usable with warnings, 2 refused by the quiz."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), Text::tr("The level files to check."),
+                                 Text::tr("FILE..."));
+    parser.process(app);
+
+    const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        QTextStream(stderr) << QString::fromUtf16(Usage);
-        return 2;
+        std::fputs(qUtf8Printable(parser.helpText()), stderr);
+        return UsageStatus;
     }
 
+    QTextStream out(stdout);
     int status = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (i > 0)

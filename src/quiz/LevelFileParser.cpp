@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int EndOfFile = -1;
@@ -41,20 +43,21 @@ void dropCutCharacter(QByteArray &bytes, LevelFileEncoding encoding)
         bytes.truncate(last);
 }
 
-QStringDecoder makeDecoder(LevelFileEncoding encoding)
+void makeDecoder(std::optional<QStringDecoder> &decoder, LevelFileEncoding encoding)
 {
     // Every encoding but Shift-JIS reaches the fields as UTF-8.
-    return encoding == LevelFileEncoding::ShiftJis
-        ? QStringDecoder(Cp932, QStringConverter::Flag::Stateless)
-        : QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    if (encoding == LevelFileEncoding::ShiftJis)
+        decoder.emplace(Cp932, QStringConverter::Flag::Stateless);
+    else
+        decoder.emplace(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
 }
 
 } // namespace
 
 LevelFileParser::LevelFileParser(QIODevice &device)
     : m_device(device)
-    , m_decoder(makeDecoder(LevelFileEncoding::ShiftJis))
 {
+    makeDecoder(m_decoder, m_encoding);
 }
 
 LevelFileEncoding LevelFileParser::encoding()
@@ -84,7 +87,7 @@ void LevelFileParser::decideEncoding()
     m_decided = true;
     peek(); // the start of the file, where a byte order mark decides
     if (m_encoding != LevelFileEncoding::ShiftJis) {
-        m_decoder = makeDecoder(m_encoding);
+        makeDecoder(m_decoder, m_encoding);
         return;
     }
     m_scanning = true;
@@ -94,7 +97,7 @@ void LevelFileParser::decideEncoding()
     m_scanning = false;
     if (m_scan.isValid() && m_scan.hasNonAscii()) {
         m_encoding = LevelFileEncoding::Utf8;
-        m_decoder = makeDecoder(m_encoding);
+        makeDecoder(m_decoder, m_encoding);
     }
 }
 
@@ -251,17 +254,19 @@ LevelField LevelFileParser::decode(RawField &&raw)
     field.truncated = raw.truncated;
     if (raw.truncated)
         dropCutCharacter(raw.bytes, m_encoding);
-    field.text = m_decoder.decode(raw.bytes);
-    field.undecodable = m_decoder.hasError();
+    field.text = m_decoder->decode(raw.bytes);
+    field.undecodable = m_decoder->hasError();
     if (field.undecodable) {
         // The decoder's error flag never clears, and for code page 932 it
         // marks bad bytes with U+001A rather than U+FFFD: start afresh and
         // decode character by character so that each bad byte shows as U+FFFD.
-        m_decoder = makeDecoder(m_encoding);
-        if (m_encoding == LevelFileEncoding::ShiftJis) {
+        makeDecoder(m_decoder, m_encoding);
+        if (m_encoding == LevelFileEncoding::ShiftJis)
             field.text = decodeByUnits(raw.bytes);
-            field.utf8 = QByteArrayView(raw.bytes).isValidUtf8();
-        }
+    }
+    if (m_encoding == LevelFileEncoding::ShiftJis) {
+        field.utf8 = std::any_of(raw.bytes.cbegin(), raw.bytes.cend(), [](char c) { return c & 0x80; })
+            && QByteArrayView(raw.bytes).isValidUtf8();
     }
     return field;
 }

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <deque>
+#include <optional>
 
 class QIODevice;
 
@@ -17,7 +18,7 @@ struct LevelField
     QString text;
     qint64 line = 0;          // 1-based line on which the field starts
     bool undecodable = false; // some bytes were not valid; they read as U+FFFD
-    bool utf8 = false;        // undecodable as Shift-JIS, but its bytes are UTF-8
+    bool utf8 = false;        // read as Shift-JIS, but its bytes are UTF-8 beyond ASCII
     bool truncated = false;   // longer than MaxFieldBytes; the rest was skipped
 };
 
@@ -79,7 +80,10 @@ private:
     LevelFileEncoding m_encoding = LevelFileEncoding::ShiftJis;
     Utf8Scan m_scan;
     std::deque<RawField> m_ahead; // read while deciding, not yet handed out
-    QStringDecoder m_decoder;
+    // Made afresh in place after an error: with ICU behind it, a decoder
+    // moved into another no longer reports errors, and resetting one does
+    // not clear its error.
+    std::optional<QStringDecoder> m_decoder;
     // A UTF-16 file is turned into UTF-8 as it is read.
     QStringDecoder m_fromUtf16;
     QStringEncoder m_toUtf8;

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace LevelFileCheck;
 
@@ -32,30 +34,52 @@ const char *issueName(Issue issue)
     case Issue::CannotOpen: return "CannotOpen";
     case Issue::ReadError: return "ReadError";
     case Issue::TooFewEntries: return "TooFewEntries";
+    case Issue::Utf8Lines: return "Utf8Lines";
     case Issue::Undecodable: return "Undecodable";
+    case Issue::TabSeparated: return "TabSeparated";
     case Issue::FieldTooLong: return "FieldTooLong";
     case Issue::LonePrompt: return "LonePrompt";
     case Issue::EmptyPrompt: return "EmptyPrompt";
     case Issue::EmptyAnswer: return "EmptyAnswer";
     case Issue::SplitEntry: return "SplitEntry";
+    case Issue::OffsetEntry: return "OffsetEntry";
+    case Issue::ExtraField: return "ExtraField";
+    case Issue::EmptyExtraField: return "EmptyExtraField";
+    case Issue::NoComma: return "NoComma";
+    case Issue::LooksSwapped: return "LooksSwapped";
     case Issue::PastLimit: return "PastLimit";
     case Issue::RepeatedPrompt: return "RepeatedPrompt";
     case Issue::RepeatedAnswer: return "RepeatedAnswer";
     case Issue::PromptTooLong: return "PromptTooLong";
     case Issue::AnswerTooLong: return "AnswerTooLong";
-    case Issue::Utf8: return "Utf8";
     }
     return "?";
 }
 
-// "RepeatedAnswer:2 TooFewEntries" for the problems of a report.
+// "Undecodable[3,5] RepeatedAnswer:2 TooFewEntries" for the problems of a
+// report: a line, or the lines of a problem of the whole file.
 QString describe(const Report &report)
 {
     QStringList parts;
-    for (const Problem &p : report.problems)
-        parts << (p.line > 0 ? QStringLiteral("%1:%2").arg(QLatin1StringView(issueName(p.issue))).arg(p.line)
-                             : QString::fromLatin1(issueName(p.issue)));
+    for (const Problem &p : report.problems) {
+        QString part = QString::fromLatin1(issueName(p.issue));
+        if (p.line > 0)
+            part += u':' + QString::number(p.line);
+        if (!p.lines.isEmpty()) {
+            QStringList lines;
+            for (const qint64 line : p.lines)
+                lines << QString::number(line);
+            part += u'[' + lines.join(u',') + u']';
+        }
+        parts << part;
+    }
     return parts.join(u' ');
+}
+
+QByteArray utf16le(const QString &text)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return QByteArray(encoder.encode(text));
 }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -80,9 +104,15 @@ struct Run
     QString out;
 };
 
-Run runChecker(const QStringList &arguments)
+// Under the locale that `locale` names (LC_ALL); English unless told.
+Run runChecker(const QStringList &arguments, const QString &locale = QStringLiteral("C"))
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(MOJINOMORI_CHECK_EXE), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
@@ -100,13 +130,19 @@ private slots:
     void verdicts();
     void firstAndLastEntry();
     void messagesNameTheText();
+    void undecodableBytesExplainedOnce_data();
+    void undecodableBytesExplainedOnce();
+    void namesTheEncoding_data();
+    void namesTheEncoding();
     void files_data();
     void files();
     void shippedFilesPass_data();
     void shippedFilesPass();
     void exitStatusIsTheWorstFile();
-    void reportsInBothLanguages();
+    void reportsInTheUsersLanguage_data();
+    void reportsInTheUsersLanguage();
     void withoutFilesShowsUsage();
+    void everyMessageHasItsJapanese();
 };
 
 void TestLevelFileCheck::verdicts_data()
@@ -122,7 +158,13 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("LF line ends and quotes") << sjis(u"一,\"イチ, ひとつ\"\n二,ニ\n三,サン\n四,シ") << 4 << "" << 0;
     QTest::addRow("exactly 201 entries") << numbered(201) << 201 << "" << 0;
     QTest::addRow("UTF-8 with a byte order mark")
-        << QByteArray("\xef\xbb\xbf") + QString::fromUtf16(u"一,イチ\n二,ニ\n三,サン\n四,シ\n").toUtf8() << 4 << "Utf8" << 0;
+        << QByteArray("\xef\xbb\xbf") + QString::fromUtf16(u"一,イチ\n二,ニ\n三,サン\n四,シ\n").toUtf8() << 4 << "" << 0;
+    QTest::addRow("UTF-8") << QString::fromUtf16(u"一,イチ\n二,ニ\n三,サン\n四,シ\n").toUtf8() << 4 << "" << 0;
+    QTest::addRow("UTF-16") << utf16le(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs) << 4 << "" << 0;
+    // A spreadsheet's CSV of three columns, the third empty: the comma before
+    // the line end adds no field.
+    QTest::addRow("empty third column") << sjis(u"一,イチ,\r\n二,ニ,\r\n三,サン,\r\n四,シ,\r\n") << 4 << "" << 0;
+    QTest::addRow("two kana over a kanji") << four + sjis(u"いち,一\r\n") << 5 << "PromptTooLong:5" << 1;
 
     QTest::addRow("repeated answer") << four + sjis(u"壱,イチ\r\n") << 5 << "RepeatedAnswer:5" << 1;
     QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5" << 1;
@@ -131,12 +173,39 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("empty answer") << sjis(u"五,\"\"\r\n") + four << 5 << "EmptyAnswer:1" << 1;
     QTest::addRow("odd number of fields") << four + sjis(u"五\r\n") << 4 << "LonePrompt:5" << 1;
     QTest::addRow("answer on the next line") << sjis(u"五,\r\nゴ\r\n") + four << 5 << "SplitEntry:1" << 1;
+    // A line of three fields shifts every pair after it, until a line of
+    // one field puts them back.
+    QTest::addRow("three fields on a line")
+        << sjis(u"一,イチ,ひとつ\r\n二,ニ\r\n三,サン\r\n四\r\n五,ゴ\r\n") << 5
+        << "ExtraField:1 SplitEntry:1 SplitEntry:2 SplitEntry:3" << 1;
+    // Four columns, the last two empty: every line ends in an empty field.
+    QTest::addRow("empty third and fourth column")
+        << sjis(u"一,イチ,,\r\n二,ニ,,\r\n三,サン,,\r\n四,シ,,\r\n") << 6
+        << "EmptyExtraField:1 EmptyPrompt:1 EmptyExtraField:2 OffsetEntry:2 EmptyExtraField:3 EmptyPrompt:3 "
+           "EmptyExtraField:4 OffsetEntry:4"
+        << 1;
+    QTest::addRow("ideographic comma") << sjis(u"一、イチ\r\n") + four << 4
+                                       << "NoComma:1 SplitEntry:1 SplitEntry:2 SplitEntry:3 SplitEntry:4 LonePrompt:5"
+                                       << 1;
+    QTest::addRow("prompt and answer swapped") << four + sjis(u"いつつ,五\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("tab-separated") << utf16le(u"一\tイチ\r\n二\tニ\r\n三\tサン\r\n四\tシ\r\n五\tゴ\r\n六\tロク\r\n"
+                                              u"七\tシチ\r\n八\tハチ\r\n"_qs)
+                                   << 4 << "TabSeparated[1,2,3,4,5,6,7,8] SplitEntry:1 SplitEntry:3 SplitEntry:5 SplitEntry:7"
+                                   << 1;
     QTest::addRow("seven full-width characters fit") << four + sjis(u"五,ゴ・いつつのは\r\n") << 5 << "" << 0;
     QTest::addRow("eight do not") << four + sjis(u"五,ゴ・いつつのはな\r\n") << 5 << "AnswerTooLong:5" << 1;
     QTest::addRow("fourteen half-width fit") << four + QByteArray("5,abcdefghijklmn\r\n") << 5 << "" << 0;
     QTest::addRow("fifteen do not") << four + QByteArray("5,abcdefghijklmno\r\n") << 5 << "AnswerTooLong:5" << 1;
     QTest::addRow("two-kanji prompt") << four + sjis(u"五つ,いつつ\r\n") << 5 << "PromptTooLong:5" << 1;
-    QTest::addRow("undecodable bytes") << four + QByteArray("\x8c\xdc,\x82\xff\r\n") << 5 << "Undecodable:5" << 1;
+    // Told once, with the lines; the width of garbage is not measured.
+    QTest::addRow("undecodable bytes")
+        << four + QByteArray("\x8c\xdc,\x82\xff\r\n") + sjis(u"六,ロク\r\n") + QByteArray("\xff\xfe\xfd\xfc,x\r\n\x85\x40,y\r\n")
+        << 8 << "Undecodable[5,7,8]" << 1;
+    QTest::addRow("UTF-8 lines in a Shift-JIS file")
+        << four + QString::fromUtf16(u"五,ゴ・いつつ\r\n六,ロク\r\n").toUtf8() << 6 << "Utf8Lines[5,6]" << 1;
+    QTest::addRow("UTF-8 lines and bad bytes")
+        << four + QString::fromUtf16(u"五,ゴ\r\n").toUtf8() + "\x85\x40,x\r\n" << 6 << "Utf8Lines[5] Undecodable[6]"
+        << 1;
     QTest::addRow("overlong field")
         << four + sjis(u"五,") + QByteArray(5000, 'a') + "\r\n" << 5 << "FieldTooLong:5 AnswerTooLong:5" << 1;
     QTest::addRow("entries past 201") << numbered(203) << 201 << "PastLimit:202" << 1;
@@ -182,8 +251,79 @@ void TestLevelFileCheck::messagesNameTheText()
     QCOMPARE(report.problems.size(), 1);
     const Problem &problem = report.problems.first();
     QCOMPARE(problem.otherLine, 1);
-    QCOMPARE(problem.japanese(), QStringLiteral("答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。"));
-    QCOMPARE(problem.english(), QStringLiteral("the answer \"イチ\" repeats line 1; two choices may look the same."));
+    QCOMPARE(problem.message(), QStringLiteral("the answer \"イチ\" repeats line 1; two choices may look the same."));
+}
+
+void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray four = sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n");
+    QByteArray manyLines = four;
+    const char16_t *const readable[] = {u"十,ジュウ", u"百,ヒャク", u"千,セン", u"万,マン"};
+    for (int i = 5; i <= 40; ++i)
+        manyLines += (i % 10 == 0 ? sjis(readable[i / 10 - 1]) : "\xff,x" + QByteArray::number(i)) + "\r\n";
+
+    QTest::addRow("Shift-JIS with bytes of no encoding") << manyLines
+        << "some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5–9, 11–19, 21–29, 31–39). The file was probably "
+           "saved in another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor "
+           "document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 "
+           "or Shift-JIS.";
+    QTest::addRow("UTF-8 lines in a Shift-JIS file") << four + QString::fromUtf16(u"五,ゴ\r\n七,シチ\r\n").toUtf8()
+        << "some lines are UTF-8, while the rest of the file is Shift-JIS (lines 5–6): the file mixes two encodings, "
+           "and those lines show garbled. Correct them in a text editor and save the whole file as UTF-8.";
+    QTest::addRow("bad bytes after a UTF-8 byte order mark")
+        << QByteArray("\xef\xbb\xbf") + QString::fromUtf16(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n").toUtf8()
+               + "\xff,x\r\n"
+        << "some bytes are not UTF-8 with a byte order mark, which the file starts as, and show as \"\uFFFD\" "
+           "(lines 5). The file is damaged or mixes two encodings: correct those lines in a text editor and save "
+           "the file as UTF-8.";
+}
+
+void TestLevelFileCheck::undecodableBytesExplainedOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    const Report report = checkBytes(bytes);
+    const qsizetype told = std::count_if(report.problems.cbegin(), report.problems.cend(), [](const Problem &p) {
+        return p.issue == Issue::Undecodable || p.issue == Issue::Utf8Lines;
+    });
+    QCOMPARE(told, 1);
+    QCOMPARE(report.problems.first().message(), message);
+    // Nothing else about the garbled lines' texts.
+    QCOMPARE(report.problems.size(), 1);
+}
+
+void TestLevelFileCheck::namesTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("status");
+
+    const QString text = u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs;
+    QTest::addRow("Shift-JIS") << LevelFolder::cp932(text) << "read as Shift-JIS: 4 entries." << 0;
+    QTest::addRow("UTF-8") << text.toUtf8() << "read as UTF-8: 4 entries." << 0;
+    QTest::addRow("UTF-8 with BOM") << "\xef\xbb\xbf" + text.toUtf8()
+                                    << "read as UTF-8 with a byte order mark: 4 entries." << 0;
+    QTest::addRow("UTF-16") << utf16le(text) << "read as UTF-16 (little-endian): 4 entries." << 0;
+    QTest::addRow("garbage") << LevelFolder::cp932(text) + "\x81\xff\xff,\xfe\r\n"
+                             << "read as Shift-JIS: 5 entries." << 1;
+}
+
+void TestLevelFileCheck::namesTheEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    QFETCH(int, status);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = writeFile(dir, QStringLiteral("x.dat"), bytes);
+    const Run run = runChecker({path});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.split(u'\n').value(0), path + QStringLiteral(": ") + summary);
 }
 
 void TestLevelFileCheck::files_data()
@@ -226,7 +366,8 @@ void TestLevelFileCheck::shippedFilesPass()
     const QString path = QStringLiteral(MOJINOMORI_DATA_DIR "/%1gkanji.dat").arg(level);
     const Run run = runChecker({path});
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("%1 entries are read.").arg(entries)), qPrintable(run.out));
+    QVERIFY2(run.out.startsWith(path + QStringLiteral(": read as Shift-JIS: %1 entries.\n").arg(entries)),
+             qPrintable(run.out));
     QVERIFY2(!run.out.contains(QStringLiteral("warning")), qPrintable(run.out));
 }
 
@@ -245,27 +386,57 @@ void TestLevelFileCheck::exitStatusIsTheWorstFile()
     QCOMPARE(runChecker({dir.filePath(QStringLiteral("none.dat"))}).status, 2);
 }
 
-void TestLevelFileCheck::reportsInBothLanguages()
+void TestLevelFileCheck::reportsInTheUsersLanguage_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("expected"); // each after the file's name
+
+    const QStringList english{
+        QStringLiteral(": read as Shift-JIS: 6 entries."),
+        QStringLiteral(": first entry: line 1 一 -> イチ"),
+        QStringLiteral(": last entry: line 6 ろくろく -> 六"),
+        QStringLiteral(":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."),
+        QStringLiteral(":6: warning: the prompt \"ろくろく\" looks like a reading and its answer \"六\" like a kanji: "
+                       "are they the wrong way round? The prompt comes first."),
+        QStringLiteral(":7: warning: the prompt \"七\" has no answer and is dropped."),
+        QStringLiteral(": verdict: usable, with warnings."),
+    };
+    const QStringList japanese{
+        QStringLiteral(": Shift-JIS として読みました。問題は 6 問です。"),
+        QStringLiteral(": 最初の問題: 1 行目 一 → イチ"),
+        QStringLiteral(": 最後の問題: 6 行目 ろくろく → 六"),
+        QStringLiteral(":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。"),
+        QStringLiteral(":6: 警告: 問題「ろくろく」が読みかたで、答え「六」が漢字のようです。逆になっていませんか。"
+                       "先に書くのが問題です。"),
+        QStringLiteral(":7: 警告: 問題「七」に答えがありません。この問題は読まれません。"),
+        QStringLiteral(": 結果: 使えますが、警告があります。"),
+    };
+    // Whether or not the C library has the locale installed.
+    QTest::addRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << japanese;
+    QTest::addRow("ja_JP") << "ja_JP" << japanese;
+    QTest::addRow("C") << "C" << english;
+    QTest::addRow("C.UTF-8") << "C.UTF-8" << english;
+    QTest::addRow("en_US.UTF-8") << "en_US.UTF-8" << english;
+    QTest::addRow("de_DE.UTF-8") << "de_DE.UTF-8" << english;
+}
+
+void TestLevelFileCheck::reportsInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, expected);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = writeFile(dir, QStringLiteral("x.dat"), sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\n"));
+    const QString path = writeFile(dir, QStringLiteral("x.dat"),
+                                   sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\nろくろく,六\r\n七"));
 
-    const Run run = runChecker({path});
+    const Run run = runChecker({path}, locale);
     QCOMPARE(run.status, 1);
-    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    const QStringList expected{
-        path + QStringLiteral(": 5 問を読みます。"),
-        path + QStringLiteral(": 5 entries are read."),
-        path + QStringLiteral(": 最初の問題: 1 行目 一 → イチ"),
-        path + QStringLiteral(": first entry: line 1 一 -> イチ"),
-        path + QStringLiteral(": 最後の問題: 5 行目 五 → イチ"),
-        path + QStringLiteral(": last entry: line 5 五 -> イチ"),
-        path + QStringLiteral(":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。"),
-        path + QStringLiteral(":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."),
-        path + QStringLiteral(": 結果: 使えますが、警告があります。"),
-        path + QStringLiteral(": verdict: usable, with warnings."),
-    };
+    QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    for (QString &line : lines) {
+        QVERIFY2(line.startsWith(path), qPrintable(line));
+        line = line.mid(path.size());
+    }
     QCOMPARE(lines, expected);
 }
 
@@ -276,8 +447,29 @@ void TestLevelFileCheck::withoutFilesShowsUsage()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 2);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY(err.contains(QStringLiteral("使い方")));
-    QVERIFY(err.contains(QStringLiteral("usage")));
+    QVERIFY2(err.contains(QStringLiteral("mojinomori-check [options] FILE...")), qPrintable(err));
+}
+
+void TestLevelFileCheck::everyMessageHasItsJapanese()
+{
+    QFile file(QStringLiteral(MOJINOMORI_DATA_DIR "/../src/i18n/mojinomori_ja.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int messages = 0;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = !xml.attributes().hasAttribute(QLatin1String("type"));
+            QVERIFY2(finished && !xml.readElementText().isEmpty(), qPrintable(source));
+            ++messages;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFileCheck)

@@ -180,9 +180,11 @@ void TestLevelFile::decoding()
 
 void TestLevelFile::undecodableBytesDoNotEndTheReading()
 {
-    const Parsed parsed = parseAll(QByteArray("\x81\xff,a\r\n") + sjis(u"二,ニ・ふたつ\r\n"));
-    QCOMPARE(parsed.texts, (QStringList{u"\uFFFD\uFFFD"_qs, u"a"_qs, u"二"_qs, u"ニ・ふたつ"_qs}));
-    QCOMPARE(parsed.undecodable, (QList<bool>{true, false, false, false}));
+    const Parsed parsed =
+        parseAll(QByteArray("\x81\xff,a\r\n") + sjis(u"二,ニ・ふたつ\r\n") + QByteArray("\xff,\x85\x40\r\n"));
+    QCOMPARE(parsed.texts, (QStringList{u"\uFFFD\uFFFD"_qs, u"a"_qs, u"二"_qs, u"ニ・ふたつ"_qs, u"\uFFFD"_qs,
+                                        u"\uFFFD"_qs}));
+    QCOMPARE(parsed.undecodable, (QList<bool>{true, false, false, false, true, true}));
 }
 
 void TestLevelFile::encoding_data()
