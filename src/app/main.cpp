@@ -1,5 +1,6 @@
 #include "Fonts.h"
 #include "MainWindow.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication app(argc, argv);
+    Translation::install(app);
     Fonts::installSubstitutions();
 
     // Deleted when closed; the program ends when no window of it is open.

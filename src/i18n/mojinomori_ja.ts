@@ -161,6 +161,21 @@
     </message>
 </context>
 <context>
+    <name>mojinomori</name>
+    <message>
+        <source>Play the level files 1gkanji.dat to 6gkanji.dat of &lt;folder&gt; instead of those of the working folder.</source>
+        <translation>作業フォルダーではなく、&lt;フォルダー&gt; のレベルファイル 1gkanji.dat〜6gkanji.dat で遊びます。</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>A kanji reading quiz for school children.</source>
+        <translation>小学生のための漢字の読みかたクイズです。</translation>
+    </message>
+</context>
+<context>
     <name>mojinomori_check</name>
     <message>
         <source>Reads each level file as the quiz does and shows the encoding it reads, its entries, the first and the last, and every problem with its line.
