@@ -21,6 +21,12 @@ level_files = {
     'invalid_bytes.dat': b'\x81\xff,a\r\n\x88,b\r\n\x85\x40,c\r\n' + sj('①,ｶﾅ\r\n'),
     'dos_eof.dat': sj('一,イチ\r\n') + b'\x1a' + b'junk',
     'empty_prompts.dat': sj(',イチ\r\n二,\r\n,\r\n三,サン\r\n'),
+    'utf8.dat': '一,イチ・ひとつ\n二,"ニ, ふたつ"\n三,ｻﾝ\n'.encode('utf-8'),
+    'utf8_long_field.dat': ('一,' + '字' * 2000 + '\n二,ニ\n').encode('utf-8'),
+    'utf8_then_sjis.dat': '一,イチ\n'.encode('utf-8') + sj('二,ニ\r\n'),
+    'utf16le.dat': '一,イチ\r\n𠮷,よし\r\n\x1a三,サン'.encode('utf-16'),
+    'utf16be.dat': b'\xfe\xff' + '一,イチ\r\n二,"ニ,ふたつ"\r\n'.encode('utf-16-be'),
+    'utf16_lone_surrogate.dat': b'\xff\xfe' + 'a,'.encode('utf-16-le') + b'\x00\xd8' + ',b'.encode('utf-16-le'),
 }
 
 kanji = '一右雨円王音下火花貝学気'
