@@ -3,14 +3,18 @@
 #include <QByteArray>
 
 // Tells whether a stream of bytes of any length is valid UTF-8 and whether
-// it holds anything beyond ASCII, in constant memory: the bytes are checked
-// in blocks as they come and only the last, perhaps incomplete, character of
-// a block is carried over to the next.
+// it holds anything beyond ASCII, in constant memory: the bytes from the
+// first non-ASCII one on are checked in blocks as they come, and only the
+// last, perhaps incomplete, character of a block is carried over to the next.
 class Utf8Scan
 {
 public:
     void add(char byte)
     {
+        if (!m_valid)
+            return; // nothing can make it valid again
+        if (static_cast<unsigned char>(byte) < 0x80 && m_pending.isEmpty())
+            return; // ASCII between characters is always valid
         if (static_cast<unsigned char>(byte) >= 0x80)
             m_nonAscii = true;
         m_pending.append(byte);
