@@ -108,14 +108,20 @@ QByteArray LevelFileParser::readChunk()
         const QByteArray bytes = m_device.read(ChunkSize);
         if (!utf16 || bytes.isEmpty())
             return bytes;
-        QByteArray utf8 = m_toUtf8.encode(m_fromUtf16.decode(bytes));
-        // The UTF-16 decoder passes a lone surrogate through and the encoder
-        // makes a NUL byte of it; a NUL is no text either. 0xFF never occurs
-        // in UTF-8, so the field's decoding marks the place undecodable.
-        utf8.replace('\0', '\xff');
+        QByteArray utf8 = utf8FromUtf16(bytes);
         if (!utf8.isEmpty()) // an odd byte waits for its partner
             return utf8;
     }
+}
+
+QByteArray LevelFileParser::utf8FromUtf16(QByteArrayView bytes)
+{
+    QByteArray utf8 = m_toUtf8.encode(m_fromUtf16.decode(bytes));
+    // The UTF-16 decoder passes a lone surrogate through and the encoder
+    // makes a NUL byte of it; a NUL is no text either. 0xFF never occurs in
+    // UTF-8, so the field's decoding marks the place undecodable.
+    utf8.replace('\0', '\xff');
+    return utf8;
 }
 
 int LevelFileParser::peek()
@@ -137,8 +143,7 @@ int LevelFileParser::peek()
                 m_encoding = littleEndian ? LevelFileEncoding::Utf16LE : LevelFileEncoding::Utf16BE;
                 m_fromUtf16 = QStringDecoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
                 m_toUtf8 = QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::ConvertInvalidToNull);
-                m_buffer = m_toUtf8.encode(m_fromUtf16.decode(QByteArrayView(m_buffer).sliced(2)));
-                m_buffer.replace('\0', '\xff');
+                m_buffer = utf8FromUtf16(QByteArrayView(m_buffer).sliced(2));
             }
             if (m_pos >= m_buffer.size())
                 m_buffer += readChunk();

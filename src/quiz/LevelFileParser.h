@@ -61,6 +61,7 @@ private:
     void decideEncoding();
     bool readRawField(RawField &field);
     QByteArray readChunk();
+    QByteArray utf8FromUtf16(QByteArrayView bytes);
     int peek();
     void skip() { ++m_pos; }
     void skipBlanks();
