@@ -1,11 +1,11 @@
 #include "LevelFileCheck.h"
 
 #include "quiz/LevelFileParser.h"
+#include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -289,17 +289,7 @@ QString undecodableMessage(const Problem &p)
 
 Severity severityOf(Issue issue)
 {
-    switch (issue) {
-    case Issue::Missing:
-    case Issue::Folder:
-    case Issue::NotAFile:
-    case Issue::CannotOpen:
-    case Issue::ReadError:
-    case Issue::TooFewEntries:
-        return Severity::Refusal;
-    default:
-        return Severity::Warning;
-    }
+    return issue == Issue::Refused ? Severity::Refusal : Severity::Warning;
 }
 
 QString encodingName(LevelFileEncoding encoding)
@@ -322,20 +312,8 @@ QString encodingName(LevelFileEncoding encoding)
 QString Problem::message() const
 {
     switch (issue) {
-    case Issue::Missing:
-        return Text::tr("the file does not exist.");
-    case Issue::Folder:
-        return Text::tr("this is a folder, not a file.");
-    case Issue::NotAFile:
-        return Text::tr("this is not a regular file.");
-    case Issue::CannotOpen:
-        return Text::tr("the file cannot be opened (%1).").arg(text);
-    case Issue::ReadError:
-        return Text::tr("reading the file failed (%1).").arg(text);
-    case Issue::TooFewEntries:
-        return Text::tr("only %1 entries can be asked; the level cannot start with fewer than %2.")
-            .arg(count)
-            .arg(MinimumUsable);
+    case Issue::Refused:
+        return text;
     case Issue::Utf8Lines:
         return Text::tr("some lines are UTF-8, while the rest of the file is Shift-JIS (lines %1): the file "
                         "mixes two encodings, and those lines show garbled. Correct them in a text editor and save "
@@ -408,7 +386,7 @@ QString Problem::message() const
     return {};
 }
 
-Severity Report::verdict() const
+Severity Report::worst() const
 {
     Severity worst = Severity::Note;
     for (const Problem &problem : problems)
@@ -418,7 +396,7 @@ Severity Report::verdict() const
 
 int Report::exitStatus() const
 {
-    switch (verdict()) {
+    switch (worst()) {
     case Severity::Note:
         return 0;
     case Severity::Warning:
@@ -429,27 +407,23 @@ int Report::exitStatus() const
     return 2;
 }
 
-Report checkDevice(QIODevice &device)
+namespace {
+
+// What the program read from `device`, told against the teacher's lines.
+Report analyse(QIODevice &device, const LevelFileVerdict &verdict, const QuestionBank &bank)
 {
     Report report;
-    report.opened = true;
+    report.verdict = verdict;
 
-    // The program's own reading, which decides what it plays from.
-    device.seek(0);
-    LevelFileParser parser(device);
-    QuestionBank bank;
-    report.entryCount = readEntries(parser, bank);
-    report.encoding = parser.encoding();
-
-    // Again, field by field, for the lines of the problems and for what the
+    // Field by field, for the lines of the problems and for what the
     // program never reads.
     device.seek(0);
     const Fields fields = readFields(device);
-    Q_ASSERT(report.entryCount == fields.read.size() / 2);
+    Q_ASSERT(verdict.entryCount == fields.read.size() / 2);
     const QList<Place> places = placesOf(fields.read);
     const Garbled garbled(fields.read);
 
-    checkWholeFile(fields, garbled, report.encoding, report);
+    checkWholeFile(fields, garbled, verdict.encoding, report);
     for (const LevelField &field : fields.read) {
         if (field.truncated)
             report.problems.append(problem(Issue::FieldTooLong, field.line));
@@ -460,22 +434,27 @@ Report checkDevice(QIODevice &device)
         report.problems.append(problem(Issue::PastLimit, fields.beyondLine, {}, 0, (fields.beyond + 1) / 2));
 
     checkLines(fields, places, report.problems);
-    checkEntries(fields, places, garbled, report.entryCount, report);
-    if (report.entryCount > 0) {
+    checkEntries(fields, places, garbled, verdict.entryCount, report);
+    if (verdict.entryCount > 0) {
         const auto entry = [&](int i) {
             Q_ASSERT(bank.prompts[i] == fields.read[2 * i].text);
             return Entry{bank.prompts[i], bank.answers[i], fields.read[2 * i].line};
         };
         report.first = entry(0);
-        report.last = entry(report.entryCount - 1);
+        report.last = entry(verdict.entryCount - 1);
     }
+    return report;
+}
 
-    const int usable = bank.availableCount(report.entryCount);
-    if (usable < MinimumUsable)
-        report.problems.append(problem(Issue::TooFewEntries, 0, {}, 0, usable));
-
-    // What concerns the file's text first, then by line; what concerns the
-    // file as a whole last.
+// The program's refusal, if any, last; what concerns the file's text first,
+// then by line.
+void finish(Report &report)
+{
+    if (!report.verdict.playable()) {
+        Problem refused = problem(Issue::Refused, 0, report.verdict.reason());
+        refused.refusal = report.verdict.refusal;
+        report.problems.append(refused);
+    }
     std::stable_sort(report.problems.begin(), report.problems.end(), [](const Problem &a, const Problem &b) {
         const auto key = [](const Problem &p) {
             if (concernsTheText(p.issue))
@@ -484,33 +463,30 @@ Report checkDevice(QIODevice &device)
         };
         return key(a) < key(b);
     });
+}
+
+} // namespace
+
+Report checkDevice(QIODevice &device)
+{
+    device.seek(0);
+    QuestionBank bank;
+    const LevelFileVerdict verdict = readLevelFile(device, bank);
+    Report report = analyse(device, verdict, bank);
+    finish(report);
     return report;
 }
 
 Report checkFile(const QString &path)
 {
+    QuestionBank bank;
+    const LevelFileVerdict verdict = readLevelFile(path, bank);
     Report report;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        report.problems.append(problem(Issue::Missing));
-        return report;
-    }
-    if (info.isDir()) {
-        report.problems.append(problem(Issue::Folder));
-        return report;
-    }
-    if (!info.isFile()) {
-        report.problems.append(problem(Issue::NotAFile));
-        return report;
-    }
+    report.verdict = verdict;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report.problems.append(problem(Issue::CannotOpen, 0, file.errorString()));
-        return report;
-    }
-    report = checkDevice(file);
-    if (file.error() != QFileDevice::NoError)
-        report.problems.append(problem(Issue::ReadError, 0, file.errorString()));
+    if (verdict.wasRead() && file.open(QIODevice::ReadOnly))
+        report = analyse(file, verdict, bank);
+    finish(report);
     return report;
 }
 
@@ -523,8 +499,10 @@ QString format(const QString &name, const Report &report)
             out += u':' + QString::number(number);
         out += QStringLiteral(": ") + text + u'\n';
     };
-    if (report.opened) {
-        line(0, Text::tr("read as %1: %2 entries.").arg(encodingName(report.encoding)).arg(report.entryCount));
+    if (report.verdict.wasRead()) {
+        line(0, Text::tr("read as %1: %2 entries.")
+                    .arg(encodingName(report.verdict.encoding))
+                    .arg(report.verdict.entryCount));
         if (report.first) {
             line(0, Text::tr("first entry: line %1 %2 -> %3")
                         .arg(report.first->line)
@@ -551,7 +529,7 @@ QString format(const QString &name, const Report &report)
         }
         line(problem.line, severity + QStringLiteral(": ") + problem.message());
     }
-    switch (report.verdict()) {
+    switch (report.worst()) {
     case Severity::Note:
         line(0, Text::tr("verdict: usable."));
         break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/LevelFileEncoding.h"
+#include "quiz/LevelFileVerdict.h"
 
 #include <QList>
 #include <QString>
@@ -21,13 +21,8 @@ enum class Severity {
 };
 
 enum class Issue {
-    // The program refuses the file.
-    Missing,
-    Folder,
-    NotAFile,
-    CannotOpen,
-    ReadError,
-    TooFewEntries,
+    // The program refuses the file, for the reason in the verdict.
+    Refused,
     // The program plays it, with surprises. These two concern the whole
     // file and list their lines.
     Utf8Lines,    // lines of UTF-8 in a Shift-JIS file
@@ -58,14 +53,15 @@ enum class Issue {
 
 struct Problem
 {
-    Issue issue = Issue::Missing;
+    Issue issue = Issue::Refused;
     qint64 line = 0;       // 1-based; 0 for the file as a whole
-    QString text;          // the field concerned, or the system's error
+    QString text;          // the field concerned, or the reason of a refusal
     QString otherText;     // the answer paired with a prompt
     qint64 otherLine = 0;  // the earlier line of a repeat, the line of a split answer
     qint64 count = 0;      // entries past the limit, usable entries, fields on the line
     QList<qint64> lines;   // the lines of a problem of the whole file
     LevelFileEncoding encoding = LevelFileEncoding::ShiftJis; // the file's, for undecodable bytes
+    LevelFileVerdict::Refusal refusal = LevelFileVerdict::Refusal::None; // why the program refuses
 
     [[nodiscard]] Severity severity() const { return severityOf(issue); }
     // In the user's language.
@@ -81,15 +77,13 @@ struct Entry
 
 struct Report
 {
-    bool opened = false;
-    LevelFileEncoding encoding = LevelFileEncoding::ShiftJis;
-    int entryCount = 0; // entries the program reads into its bank
+    LevelFileVerdict verdict; // the program's own, with its encoding and entries
     std::optional<Entry> first;
     std::optional<Entry> last;
     // What concerns the whole file's text first, then by line, then the rest.
     QList<Problem> problems;
 
-    [[nodiscard]] Severity verdict() const;
+    [[nodiscard]] Severity worst() const;
     // 0 usable, 1 usable with warnings, 2 refused.
     [[nodiscard]] int exitStatus() const;
 };
@@ -99,12 +93,10 @@ struct Report
 // texts to make them fit.
 inline constexpr int ChoiceBoxWidth = 7;
 inline constexpr int PromptBoxWidth = 1;
-// Entries a question needs: its prompt and three more to offer as choices.
-inline constexpr int MinimumUsable = 4;
 
-// Opens the file as the quiz does and checks it.
+// Reads the file as the quiz does, with the quiz's verdict, and checks it.
 [[nodiscard]] Report checkFile(const QString &path);
-// Checks an open, seekable device holding the bytes of a level file.
+// The same for an open, seekable device holding the bytes of a level file.
 [[nodiscard]] Report checkDevice(QIODevice &device);
 
 // The report in the user's language, one problem a line, each line starting

@@ -24,30 +24,6 @@
         <translation>UTF-16（ビッグエンディアン）</translation>
     </message>
     <message>
-        <source>the file does not exist.</source>
-        <translation>ファイルが見つかりません。</translation>
-    </message>
-    <message>
-        <source>this is a folder, not a file.</source>
-        <translation>ファイルではなく、フォルダーです。</translation>
-    </message>
-    <message>
-        <source>this is not a regular file.</source>
-        <translation>ふつうのファイルではありません。</translation>
-    </message>
-    <message>
-        <source>the file cannot be opened (%1).</source>
-        <translation>ファイルを開けません（%1）。</translation>
-    </message>
-    <message>
-        <source>reading the file failed (%1).</source>
-        <translation>読んでいる途中でエラーが起きました（%1）。</translation>
-    </message>
-    <message>
-        <source>only %1 entries can be asked; the level cannot start with fewer than %2.</source>
-        <translation>出題できる問題が %1 問しかありません。%2 問以上ないと、このレベルは始められません。</translation>
-    </message>
-    <message>
         <source>field too long; what follows its first %1 bytes is skipped.</source>
         <translation>長すぎる項目です。%1 バイトから先は読み飛ばされます。</translation>
     </message>
@@ -161,18 +137,45 @@
     </message>
 </context>
 <context>
-    <name>mojinomori</name>
+    <name>LevelFileVerdict</name>
     <message>
-        <source>Play the level files 1gkanji.dat to 6gkanji.dat of &lt;folder&gt; instead of those of the working folder.</source>
-        <translation>作業フォルダーではなく、&lt;フォルダー&gt; のレベルファイル 1gkanji.dat〜6gkanji.dat で遊びます。</translation>
+        <source>The file does not exist.</source>
+        <translation>ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>フォルダー</translation>
+        <source>This is a folder, not a file.</source>
+        <translation>ファイルではなく、フォルダーです。</translation>
     </message>
     <message>
-        <source>A kanji reading quiz for school children.</source>
-        <translation>小学生のための漢字の読みかたクイズです。</translation>
+        <source>This is not a regular file.</source>
+        <translation>ふつうのファイルではありません。</translation>
+    </message>
+    <message>
+        <source>There is no permission to read the file.</source>
+        <translation>ファイルを読む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened (%1).</source>
+        <translation>ファイルを開けません（%1）。</translation>
+    </message>
+    <message>
+        <source>Reading the file failed (%1).</source>
+        <translation>読んでいる途中でエラーが起きました（%1）。</translation>
+    </message>
+    <message>
+        <source>Only %1 entries can be asked; a level needs at least %2.</source>
+        <translation>出題できる問題が %1 個しかありません。%2 個以上必要です。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The level file "%1" cannot be used.
+%2
+もじのもり will close.</source>
+        <translation>問題のファイル「%1」が使えません。
+%2
+もじのもりを終わります。</translation>
     </message>
 </context>
 <context>

@@ -439,8 +439,7 @@ void MainWindow::stopTimers()
 
 QString MainWindow::levelFileMessage(const LevelFileError &error)
 {
-    return QStringLiteral("問題のファイル「%1」が使えません。\n%2\nもじのもりを終わります。")
-        .arg(error.fileName(), error.reason());
+    return tr("The level file \"%1\" cannot be used.\n%2\nもじのもり will close.").arg(error.fileName(), error.reason());
 }
 
 QLabel *MainWindow::label(Label label) const

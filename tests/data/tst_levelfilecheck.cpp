@@ -1,5 +1,8 @@
 #include "LevelFileCheck.h"
 #include "LevelFolder.h"
+#include "quiz/LevelFileError.h"
+#include "quiz/LevelFiles.h"
+#include "quiz/QuestionBank.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace LevelFileCheck;
 
@@ -28,12 +34,7 @@ QByteArray numbered(int count)
 const char *issueName(Issue issue)
 {
     switch (issue) {
-    case Issue::Missing: return "Missing";
-    case Issue::Folder: return "Folder";
-    case Issue::NotAFile: return "NotAFile";
-    case Issue::CannotOpen: return "CannotOpen";
-    case Issue::ReadError: return "ReadError";
-    case Issue::TooFewEntries: return "TooFewEntries";
+    case Issue::Refused: return "Refused";
     case Issue::Utf8Lines: return "Utf8Lines";
     case Issue::Undecodable: return "Undecodable";
     case Issue::TabSeparated: return "TabSeparated";
@@ -56,13 +57,30 @@ const char *issueName(Issue issue)
     return "?";
 }
 
+const char *refusalName(LevelFileVerdict::Refusal refusal)
+{
+    using Refusal = LevelFileVerdict::Refusal;
+    switch (refusal) {
+    case Refusal::None: return "None";
+    case Refusal::Missing: return "Missing";
+    case Refusal::Folder: return "Folder";
+    case Refusal::NotAFile: return "NotAFile";
+    case Refusal::NoPermission: return "NoPermission";
+    case Refusal::CannotOpen: return "CannotOpen";
+    case Refusal::ReadError: return "ReadError";
+    case Refusal::TooFewEntries: return "TooFewEntries";
+    }
+    return "?";
+}
+
 // "Undecodable[3,5] RepeatedAnswer:2 TooFewEntries" for the problems of a
-// report: a line, or the lines of a problem of the whole file.
+// report: a line, or the lines of a problem of the whole file; a refusal by
+// its reason.
 QString describe(const Report &report)
 {
     QStringList parts;
     for (const Problem &p : report.problems) {
-        QString part = QString::fromLatin1(issueName(p.issue));
+        QString part = QString::fromLatin1(p.issue == Issue::Refused ? refusalName(p.refusal) : issueName(p.issue));
         if (p.line > 0)
             part += u':' + QString::number(p.line);
         if (!p.lines.isEmpty()) {
@@ -136,6 +154,8 @@ private slots:
     void namesTheEncoding();
     void files_data();
     void files();
+    void refusesWhatTheQuizRefuses_data();
+    void refusesWhatTheQuizRefuses();
     void shippedFilesPass_data();
     void shippedFilesPass();
     void exitStatusIsTheWorstFile();
@@ -226,7 +246,7 @@ void TestLevelFileCheck::verdicts()
     QFETCH(int, status);
 
     const Report report = checkBytes(bytes);
-    QCOMPARE(report.entryCount, entries);
+    QCOMPARE(report.verdict.entryCount, entries);
     QCOMPARE(describe(report), problems);
     QCOMPARE(report.exitStatus(), status);
 }
@@ -347,6 +367,82 @@ void TestLevelFileCheck::files()
     writeFile(dir, QStringLiteral("good.dat"), sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"));
 
     QCOMPARE(describe(checkFile(dir.filePath(name))), problems);
+}
+
+void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
+{
+    QTest::addColumn<QString>("kind"); // how the file is made
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray four = sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n");
+    const auto utf16 = [](const QString &text) {
+        QStringEncoder encoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+
+    QTest::addRow("missing") << "missing" << QByteArray() << "Missing";
+    QTest::addRow("link to a missing file") << "dangling link" << QByteArray() << "Missing";
+    QTest::addRow("folder") << "folder" << QByteArray() << "Folder";
+    QTest::addRow("named pipe") << "fifo" << QByteArray() << "NotAFile";
+    QTest::addRow("unreadable") << "unreadable" << four << (geteuid() == 0 ? "None" : "NoPermission");
+    QTest::addRow("empty") << "file" << QByteArray() << "TooFewEntries";
+    QTest::addRow("only blank lines") << "file" << QByteArray("\r\n \r\n\t\r\n") << "TooFewEntries";
+    QTest::addRow("three entries") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") << "TooFewEntries";
+    QTest::addRow("four, one without a prompt") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n,シ\r\n")
+                                                << "TooFewEntries";
+    QTest::addRow("end mark after three") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") + "\x1a" + sjis(u"四,シ\r\n")
+                                          << "TooFewEntries";
+    QTest::addRow("three in UTF-8") << "file" << u"一,イチ\n二,ニ\n三,サン\n"_qs.toUtf8() << "TooFewEntries";
+    QTest::addRow("three in UTF-16") << "file" << utf16(u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_qs) << "TooFewEntries";
+    QTest::addRow("four") << "file" << four << "None";
+    QTest::addRow("four in UTF-8") << "file" << u"一,イチ\n二,ニ\n三,サン\n四,シ\n"_qs.toUtf8() << "None";
+    QTest::addRow("four in UTF-16") << "file" << utf16(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs) << "None";
+    QTest::addRow("four and garbage") << "file" << four + "\x81\xff,\xfe\r\n" << "None";
+    QTest::addRow("odd field count") << "file" << four + sjis(u"五\r\n") << "None";
+    QTest::addRow("250 entries") << "file" << numbered(250) << "None";
+}
+
+// The checker's verdict is the quiz's: the same files refused, for the same
+// reason in the same words.
+void TestLevelFileCheck::refusesWhatTheQuizRefuses()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = levelFileName(1);
+    const QString path = dir.filePath(name);
+    if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (kind == u"dangling link") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.dat")), path));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (kind != u"missing") {
+        writeFile(dir, name, bytes);
+        if (kind == u"unreadable")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    QString quizReason;
+    try {
+        QuestionBank bank;
+        loadLevelFile(QDir(dir.path()), name, bank);
+    } catch (const LevelFileError &error) {
+        QCOMPARE(error.fileName(), name);
+        quizReason = error.reason();
+    }
+
+    const Report report = checkFile(path);
+    QCOMPARE(QString::fromLatin1(refusalName(report.verdict.refusal)), refusal);
+    QCOMPARE(report.exitStatus() == 2, refusal != u"None");
+    const auto refused = std::find_if(report.problems.cbegin(), report.problems.cend(),
+                                      [](const Problem &p) { return p.issue == Issue::Refused; });
+    QCOMPARE(refused != report.problems.cend() ? refused->message() : QString(), quizReason);
+    QCOMPARE(quizReason.isEmpty(), refusal == u"None");
 }
 
 void TestLevelFileCheck::shippedFilesPass_data()

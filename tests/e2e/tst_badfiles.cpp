@@ -186,6 +186,10 @@ QProcess *BadFilesTest::start(const QString &folder)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+    // The messages in Japanese, whether or not the machine has that locale.
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ja_JP.UTF-8"));
 #ifdef __SANITIZE_ADDRESS__
     // AddressSanitizer holds freed memory back (256 MB of it by default) to
     // catch late uses: the peak would measure that, not the program.

@@ -1,6 +1,7 @@
 // The real program started in a teacher's folder of level files, as the
 // menu entry for it does: the same entries saved in each encoding today's
-// editors write play alike.
+// editors write play alike, and a file it cannot play from ends it with one
+// message in the user's language, whatever the encoding.
 
 #include <QFile>
 #include <QProcess>
@@ -76,6 +77,8 @@ private slots:
     void initTestCase();
     void everyEncodingPlaysAlike_data();
     void everyEncodingPlaysAlike();
+    void refusedInEveryEncodingAndLanguage_data();
+    void refusedInEveryEncodingAndLanguage();
 
 private:
     QProcessEnvironment environment(const QString &locale = QStringLiteral("C")) const;
@@ -188,6 +191,63 @@ void TestTeacherFiles::everyEncodingPlaysAlike()
     if (QTest::currentTestFailed())
         return;
     verifyPlaysTheEntries(play(folder.path()));
+}
+
+void TestTeacherFiles::refusedInEveryEncodingAndLanguage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+
+    const QString three = u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_qs;
+    const QString japanese = u"問題のファイル「1gkanji.dat」が使えません。\n"
+                             u"出題できる問題が 3 個しかありません。4 個以上必要です。\n"
+                             u"もじのもりを終わります。\n"_qs;
+    const QString english = u"The level file \"1gkanji.dat\" cannot be used.\n"
+                            u"Only 3 entries can be asked; a level needs at least 4.\n"
+                            u"もじのもり will close.\n"_qs;
+    const std::pair<const char *, QByteArray> files[] = {
+        {"Shift-JIS", encoded(three, "CP932", false)},
+        {"UTF-8", encoded(three, "UTF-8", false)},
+        {"UTF-8 with BOM", encoded(three, "UTF-8", true)},
+        {"UTF-16LE", encoded(three, "UTF-16LE", true)},
+        {"UTF-16BE", encoded(three, "UTF-16BE", true)},
+    };
+    for (const auto &[name, bytes] : files) {
+        // Whether or not the C library has the Japanese locale installed.
+        QTest::addRow("%s, Japanese", name) << bytes << "ja_JP.UTF-8" << japanese;
+        QTest::addRow("%s, English", name) << bytes << "C" << english;
+    }
+    QTest::addRow("missing, Japanese")
+        << QByteArray() << "ja_JP.UTF-8"
+        << u"問題のファイル「1gkanji.dat」が使えません。\nファイルが見つかりません。\nもじのもりを終わります。\n"_qs;
+    QTest::addRow("missing, English")
+        << QByteArray() << "en_GB.UTF-8"
+        << u"The level file \"1gkanji.dat\" cannot be used.\nThe file does not exist.\nもじのもり will close.\n"_qs;
+}
+
+void TestTeacherFiles::refusedInEveryEncodingAndLanguage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!bytes.isEmpty())
+        writeFile(folder.filePath(FileName), bytes);
+
+    QProcess program;
+    program.setProcessEnvironment(environment(locale));
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(MOJINOMORI_PROGRAM));
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    // Qt may warn about a locale the machine lacks; the message is whole.
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(errors.count(FileName), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTeacherFiles)

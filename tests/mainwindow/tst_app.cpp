@@ -25,6 +25,10 @@ QProcess *startProgram(QObject *parent, const QString &folder)
     process->setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Messages in English, the language of the code.
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process->setProcessEnvironment(env);
     process->start();
     return process;
@@ -36,9 +40,9 @@ void TestApp::unusableFirstLevelEndsWithStatusOne_data()
 {
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("missing") << "missing" << "見つかりません";
-    QTest::addRow("a folder") << "folder" << "フォルダー";
-    QTest::addRow("two entries") << "short" << "4 個以上";
+    QTest::addRow("missing") << "missing" << "does not exist";
+    QTest::addRow("a folder") << "folder" << "folder";
+    QTest::addRow("two entries") << "short" << "at least 4";
 }
 
 // Without a screen there is nobody to click a message box away: the
@@ -62,7 +66,7 @@ void TestApp::unusableFirstLevelEndsWithStatusOne()
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 1);
     const QString errors = QString::fromUtf8(program->readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("「1gkanji.dat」")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("\"1gkanji.dat\"")), qPrintable(errors));
     QVERIFY2(errors.contains(reason), qPrintable(errors));
     QCOMPARE(errors.count(QStringLiteral("1gkanji.dat")), 1);
 }

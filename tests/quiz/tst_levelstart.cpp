@@ -178,12 +178,13 @@ void TestLevelStart::unplayableFilesAreReported_data()
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("reasonPart");
 
-    QTest::addRow("missing") << "missing" << "見つかりません";
-    QTest::addRow("folder") << "folder" << "フォルダー";
-    QTest::addRow("link to a missing file") << "dangling link" << "見つかりません";
-    QTest::addRow("empty") << "empty" << "0 個";
-    QTest::addRow("three entries") << "three" << "3 個";
-    QTest::addRow("five entries, two without a prompt") << "empty prompts" << "3 個";
+    // The reasons as the code writes them; the user reads them translated.
+    QTest::addRow("missing") << "missing" << "does not exist";
+    QTest::addRow("folder") << "folder" << "folder";
+    QTest::addRow("link to a missing file") << "dangling link" << "does not exist";
+    QTest::addRow("empty") << "empty" << "Only 0 entries";
+    QTest::addRow("three entries") << "three" << "Only 3 entries";
+    QTest::addRow("five entries, two without a prompt") << "empty prompts" << "Only 3 entries";
 }
 
 void TestLevelStart::unplayableFilesAreReported()
@@ -235,7 +236,7 @@ void TestLevelStart::unreadableFileIsReported()
         QFAIL("start-up went on");
     } catch (const LevelFileError &error) {
         QCOMPARE(error.fileName(), u"1gkanji.dat"_qs);
-        QVERIFY2(error.reason().contains(u"権限"_qs), qPrintable(error.reason()));
+        QVERIFY2(error.reason().contains(u"permission"_qs), qPrintable(error.reason()));
     }
 }
 
