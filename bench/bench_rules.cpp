@@ -36,11 +36,19 @@ class FullLevels
 public:
     FullLevels()
     {
-        QString text;
-        for (int i = 0; i < 201; ++i)
-            text += QString(QChar(0x4e00 + i)) + QStringLiteral(",カンジ・よみかた%1\r\n").arg(i % 10);
-        QStringEncoder encoder("CP932");
-        const QByteArray bytes = encoder.encode(text);
+        // Prompts are kanji that Shift-JIS can hold, as in a teacher's file:
+        // one it cannot would be read back as undecodable, a slower path
+        // that real files never take.
+        QByteArray bytes;
+        int entries = 0;
+        for (char16_t code = 0x4e00; entries < 201; ++code) {
+            QStringEncoder encoder("CP932");
+            const QByteArray prompt = encoder.encode(QString(QChar(code)));
+            if (encoder.hasError())
+                continue;
+            bytes += prompt + encoder.encode(QStringLiteral(",カンジ・よみかた%1\r\n").arg(entries % 10));
+            ++entries;
+        }
         for (int level = LevelBank::LowestLevel; level <= LevelBank::HighestLevel; ++level) {
             QFile file(m_dir.filePath(levelFileName(level)));
             file.open(QIODevice::WriteOnly);

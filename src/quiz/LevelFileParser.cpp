@@ -90,9 +90,11 @@ void LevelFileParser::decideEncoding()
         makeDecoder(m_decoder, m_encoding);
         return;
     }
+    // A byte that cannot be UTF-8 settles it: Shift-JIS, usually in the
+    // first field; the rest is read as it is asked for.
     m_scanning = true;
     RawField field;
-    while (qsizetype(m_ahead.size()) < DecidingFields && readRawField(field))
+    while (qsizetype(m_ahead.size()) < DecidingFields && m_scan.isValid() && readRawField(field))
         m_ahead.push_back(std::move(field));
     m_scanning = false;
     if (m_scan.isValid() && m_scan.hasNonAscii()) {
