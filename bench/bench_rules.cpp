@@ -1,7 +1,8 @@
 // Speed of the rules where they do the most work: a question drawn from a
 // nearly used-up bank, reading a full level file, and a right answer whose
-// question restarts the level.
+// question restarts the level; and the worst file the reader can meet.
 #include "quiz/ClockRandom.h"
+#include "quiz/LevelFileParser.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionPicker.h"
 #include "quiz/QuizRules.h"
@@ -97,6 +98,25 @@ void LoadLevelFile201(benchmark::State &state)
         benchmark::DoNotOptimize(loadLevelFile(folder, name, bank));
 }
 BENCHMARK(LoadLevelFile201);
+
+// The worst a level file can make the reader do: 201 entries of fields at
+// the length limit, every byte pair outside Shift-JIS, so that every
+// character is flagged and decoded again on its own.
+void LoadGarbledLevelFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString name = levelFileName(1);
+    const QByteArray field = QByteArray("\x85\x40").repeated(LevelFileParser::MaxFieldBytes / 2);
+    QFile file(QDir(dir.path()).filePath(name));
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 201; ++i)
+        file.write(field + ',' + field + "\r\n");
+    file.close();
+    QuestionBank bank;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadLevelFile(QDir(dir.path()), name, bank));
+}
+BENCHMARK(LoadGarbledLevelFile)->Unit(benchmark::kMillisecond);
 
 void RightAnswerThatRestartsTheLevel(benchmark::State &state)
 {

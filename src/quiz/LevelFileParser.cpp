@@ -286,9 +286,15 @@ QString LevelFileParser::decodeByUnits(const QByteArray &bytes)
         const qsizetype length =
             (isLeadByte(lead) && i + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[i + 1])))
                 ? 2 : 1;
-        QStringDecoder unit(Cp932, QStringConverter::Flag::Stateless);
-        const QString decoded = unit.decode(QByteArrayView(bytes).sliced(i, length));
-        text += (unit.hasError() || decoded.isEmpty()) ? QString(QChar::ReplacementCharacter) : decoded;
+        const auto key = quint16(length == 2 ? (lead << 8) | static_cast<unsigned char>(bytes[i + 1]) : lead);
+        auto known = m_units.constFind(key);
+        if (known == m_units.constEnd()) {
+            QStringDecoder unit(Cp932, QStringConverter::Flag::Stateless);
+            const QString decoded = unit.decode(QByteArrayView(bytes).sliced(i, length));
+            known = m_units.insert(key, (unit.hasError() || decoded.isEmpty())
+                                            ? QString(QChar::ReplacementCharacter) : decoded);
+        }
+        text += *known;
         i += length;
     }
     return text;

@@ -4,6 +4,7 @@
 #include "Utf8Scan.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -85,6 +86,11 @@ private:
     // moved into another no longer reports errors, and resetting one does
     // not clear its error.
     std::optional<QStringDecoder> m_decoder;
+    // Shift-JIS characters of undecodable fields, decoded one at a time and
+    // kept, keyed by their bytes: a decoder costs about a microsecond to make,
+    // and a file of garbage holds hundreds of thousands of characters but few
+    // distinct ones.
+    QHash<quint16, QString> m_units;
     // A UTF-16 file is turned into UTF-8 as it is read.
     QStringDecoder m_fromUtf16;
     QStringEncoder m_toUtf8;
