@@ -255,48 +255,48 @@ _SKIP_COMPOUND_TAGS = {"uk", "ateji", "gikun"}
 _PLACE = re.compile(r"^[A-Z].*(\(city|prefecture|province|Island|region)")
 
 
+# An EDICT line for a word of one kanji and its okurigana: 仕える [つかえる].
+_ONE_KANJI_LINE = re.compile(r"^([^\sぁ-ゖァ-ヺー][ぁ-ゖァ-ヺー]*) \[(\S+)\] /(.*)/$")
+
+
+def common_word(line):
+    """(word, kana) of an EDICT line marked common "(P)" that is fit to tell
+    how its kanji are read, else None."""
+    if "/(P)/" not in line:
+        return None
+    m = _EDICT_LINE.match(line)
+    if not m:
+        return None
+    first = m.group(3).split("/")[0]
+    lead = re.match(r"^(?:\([^)]*\) ?)*", first).group(0)
+    tags = {t for group in re.findall(r"\(([^)]*)\)", lead) for t in group.split(",")}
+    compound = sum(not is_kana(c) for c in m.group(1)) > 1
+    if (tags & _SKIP_TAGS or compound and tags & _SKIP_COMPOUND_TAGS
+            or _PLACE.match(first[len(lead):])):
+        return None
+    return m.group(1), to_hiragana(m.group(2))
+
+
 def read_edict(path):
+    """The common words [(word, kana)] (see common_word), and {(word,
+    kana): [glosses]} of every entry, common or not, written with one kanji
+    and okurigana (仕える, 間): what tells two words of one sound apart (see
+    same_meaning)."""
+    words, meanings = [], defaultdict(list)
     with open(path, encoding="euc_jp") as f:
-        return f.read()
-
-
-def common_words(edict):
-    """(word, kana) of the EDICT entries marked common "(P)" that are fit to
-    tell how their kanji are read.  edict: the file's text."""
-    words = []
-    for line in edict.splitlines():
-        if "/(P)/" not in line:
-            continue
-        m = _EDICT_LINE.match(line)
-        if not m:
-            continue
-        first = m.group(3).split("/")[0]
-        lead = re.match(r"^(?:\([^)]*\) ?)*", first).group(0)
-        tags = {t for group in re.findall(r"\(([^)]*)\)", lead) for t in group.split(",")}
-        compound = sum(not is_kana(c) for c in m.group(1)) > 1
-        if (tags & _SKIP_TAGS or compound and tags & _SKIP_COMPOUND_TAGS
-                or _PLACE.match(first[len(lead):])):
-            continue
-        words.append((m.group(1), to_hiragana(m.group(2))))
-    return words
+        for line in f:
+            line = line.rstrip("\n")
+            word = "/(P)/" in line and common_word(line)
+            if word:
+                words.append(word)
+            m = _ONE_KANJI_LINE.match(line)
+            if m:
+                meanings[(m.group(1), to_hiragana(m.group(2)))].append(m.group(3))
+    return words, meanings
 
 
 def read_common_words(path):
-    return common_words(read_edict(path))
-
-
-# An EDICT line for a word of one kanji and its okurigana: 仕える [つかえる].
-_ONE_KANJI_LINE = re.compile(r"^([^\sぁ-ゖァ-ヺー][ぁ-ゖァ-ヺー]*) \[(\S+)\] /(.*)/$", re.M)
-
-
-def meanings_of(edict):
-    """{(word, kana): [glosses]} of every EDICT entry, common or not,
-    written with one kanji and okurigana (仕える, 間): what tells two words
-    of one sound apart (see same_meaning).  edict: the file's text."""
-    meanings = defaultdict(list)
-    for m in _ONE_KANJI_LINE.finditer(edict):
-        meanings[(m.group(1), to_hiragana(m.group(2)))].append(m.group(3))
-    return meanings
+    return read_edict(path)[0]
 
 
 def glosses(lines):
@@ -820,9 +820,9 @@ class Sources:
                                  "school: " + "".join(sorted(set(taught) ^ set(self.school))))
         for c, k in self.school.items():
             k.taught = taught.get(c, [])
-        edict = read_edict(edict_path)
+        words, meanings = read_edict(edict_path)
         self.common = defaultdict(list)
-        for word, kana in common_words(edict):
+        for word, kana in words:
             self.common[word].append(kana)
         # Only words a child can read vote: written with the kanji taught at
         # school and spelt with the readings taught there.
@@ -831,7 +831,7 @@ class Sources:
             ((w, a) for w, ks in self.common.items() for a in ks
              if all(is_kana(c) or c == "々" or c in self.school for c in w)),
             self.taught, set(self.school))
-        self.misread = misread_readings(self.school, self.common, meanings_of(edict), self.votes)
+        self.misread = misread_readings(self.school, self.common, meanings, self.votes)
 
 
 def build(kanjidic_path, edict_path, reference_path=REFERENCE, overrides_path=OVERRIDES):

@@ -194,7 +194,8 @@ class Meanings(unittest.TestCase):
             "学校 [がっこう] /(n) school/(P)/",
             "マッチ /(n) match/(P)/",
         ])
-        meanings = gen.meanings_of(edict)
+        with tempfile.TemporaryDirectory() as folder:
+            _, meanings = gen.read_edict(write(folder, "edict", edict + "\n", "euc_jp"))
         self.assertNotIn(("学校", "がっこう"), meanings)     # two kanji: not looked up
         cases = [
             # word, kana, other word, other kana, one word?
