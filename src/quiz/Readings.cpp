@@ -21,27 +21,22 @@ bool sameReading(QStringView a, QStringView b)
     });
 }
 
-// Calls `visit` with each reading of `text` (already normalized) until it
-// returns false; returns false if it was stopped.
+// Calls `visit` with each reading of `text`: its parts between ・,
+// trimmed, the empty ones left out.
 template <typename Visit>
-bool forEachReading(QStringView text, Visit visit)
+void forEachReading(QStringView text, Visit visit)
 {
     for (const QStringView part : text.tokenize(ReadingSeparator)) {
-        const QStringView reading = part.trimmed();
-        if (!reading.isEmpty() && !visit(reading))
-            return false;
+        if (const QStringView reading = part.trimmed(); !reading.isEmpty())
+            visit(reading);
     }
-    return true;
 }
 
 bool hasReading(QStringView text, QStringView reading)
 {
-    return !forEachReading(text, [reading](QStringView own) { return !sameReading(own, reading); });
-}
-
-bool hasAnyReading(QStringView text)
-{
-    return !forEachReading(text, [](QStringView) { return false; });
+    bool found = false;
+    forEachReading(text, [&](QStringView own) { found = found || sameReading(own, reading); });
+    return found;
 }
 
 } // namespace
@@ -51,10 +46,15 @@ bool isReadingOf(const QString &text, const QString &answer)
     // Text already in NFKC, as kana and kanji are, comes back shared: no copy.
     const QString offered = text.normalized(QString::NormalizationForm_KC);
     const QString right = answer.normalized(QString::NormalizationForm_KC);
-    bool any = false;
-    const bool allInAnswer = forEachReading(offered, [&](QStringView reading) {
-        any = true;
-        return hasReading(right, reading);
+    int readings = 0;
+    bool allInAnswer = true;
+    forEachReading(offered, [&](QStringView reading) {
+        ++readings;
+        allInAnswer = allInAnswer && hasReading(right, reading);
     });
-    return allInAnswer && (any || !hasAnyReading(right));
+    if (readings > 0)
+        return allInAnswer;
+    int answerReadings = 0;
+    forEachReading(right, [&](QStringView) { ++answerReadings; });
+    return answerReadings == 0;
 }
