@@ -3,6 +3,7 @@
 #include "quiz/LevelFileParser.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/Readings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -264,6 +265,34 @@ void checkEntries(const Fields &fields, const QList<Place> &places, const Garble
     }
 }
 
+// Answers that are readings of another entry's answer, which the quiz
+// leaves out of that entry's choices: each pair once, on the line of the one
+// left out, or of the later one when each is left out of the other's. The
+// same text twice is told as a repeated answer already.
+void checkSharedReadings(const QuestionBank &bank, const Fields &fields, int entryCount, QList<Problem> &problems)
+{
+    for (int later = 1; later < entryCount; ++later) {
+        for (int earlier = 0; earlier < later; ++earlier) {
+            if (bank.prompts[earlier].isEmpty() || bank.prompts[later].isEmpty()
+                || bank.answers[earlier] == bank.answers[later])
+                continue;
+            int offered = later;
+            int asked = earlier;
+            if (!isReadingOf(bank.answers[later], bank.answers[earlier])) {
+                if (!isReadingOf(bank.answers[earlier], bank.answers[later]))
+                    continue;
+                std::swap(offered, asked);
+            }
+            Problem p = problem(Issue::SharedReading, fields.read[2 * offered].line, bank.prompts[offered],
+                                fields.read[2 * asked].line);
+            p.otherText = bank.answers[offered];
+            p.askedPrompt = bank.prompts[asked];
+            p.askedAnswer = bank.answers[asked];
+            problems.append(p);
+        }
+    }
+}
+
 bool concernsTheText(Issue issue)
 {
     return issue == Issue::Utf8Lines || issue == Issue::Undecodable || issue == Issue::TabSeparated;
@@ -289,7 +318,14 @@ QString undecodableMessage(const Problem &p)
 
 Severity severityOf(Issue issue)
 {
-    return issue == Issue::Refused ? Severity::Refusal : Severity::Warning;
+    switch (issue) {
+    case Issue::Refused:
+        return Severity::Refusal;
+    case Issue::SharedReading:
+        return Severity::Note;
+    default:
+        return Severity::Warning;
+    }
 }
 
 QString encodingName(LevelFileEncoding encoding)
@@ -382,6 +418,16 @@ QString Problem::message() const
                         "squeezed.")
             .arg(text)
             .arg(ChoiceBoxWidth);
+    case Issue::SharedReading:
+        if (isReadingOf(askedAnswer, otherText)) {
+            return Text::tr("%1 %2 and %3 %4 (line %5) have the same readings: the quiz will not offer either "
+                            "when asking the other.")
+                .arg(text, otherText, askedPrompt, askedAnswer)
+                .arg(otherLine);
+        }
+        return Text::tr("%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.")
+            .arg(text, otherText, askedPrompt, askedAnswer)
+            .arg(otherLine);
     }
     return {};
 }
@@ -435,6 +481,7 @@ Report analyse(QIODevice &device, const LevelFileVerdict &verdict, const Questio
 
     checkLines(fields, places, report.problems);
     checkEntries(fields, places, garbled, verdict.entryCount, report);
+    checkSharedReadings(bank, fields, verdict.entryCount, report.problems);
     if (verdict.entryCount > 0) {
         const auto entry = [&](int i) {
             Q_ASSERT(bank.prompts[i] == fields.read[2 * i].text);

@@ -44,6 +44,9 @@ enum class Issue {
     RepeatedAnswer,
     PromptTooLong,
     AnswerTooLong,
+    // A note, of two entries: one's answer is a reading of the other's, so
+    // the quiz does not offer it when asking the other.
+    SharedReading,
 };
 
 [[nodiscard]] Severity severityOf(Issue issue);
@@ -62,6 +65,8 @@ struct Problem
     QList<qint64> lines;   // the lines of a problem of the whole file
     LevelFileEncoding encoding = LevelFileEncoding::ShiftJis; // the file's, for undecodable bytes
     LevelFileVerdict::Refusal refusal = LevelFileVerdict::Refusal::None; // why the program refuses
+    QString askedPrompt;   // of a shared reading: the entry on otherLine, whose choices leave this one out
+    QString askedAnswer;
 
     [[nodiscard]] Severity severity() const { return severityOf(issue); }
     // In the user's language.
