@@ -63,6 +63,16 @@ EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
     resize(880, 720);
 }
 
+EditorWindow::~EditorWindow()
+{
+    // The tabs, the pages and the undo group tell of their end as they go;
+    // the window, going too, must not hear it.
+    m_tabs->disconnect(this);
+    m_undoGroup->disconnect(this);
+    for (LevelPage *page : m_pages)
+        page->disconnect(this);
+}
+
 LevelPage *EditorWindow::currentPage() const { return qobject_cast<LevelPage *>(m_tabs->currentWidget()); }
 
 bool EditorWindow::isModified() const
@@ -396,7 +406,7 @@ void EditorWindow::updatePageTab(LevelPage *page)
     if (!page->isEditable() || !page->check().playable)
         tip = tr("The quiz will not play this level: %1").arg(page->check().refusal);
     else if (!page->check().problems.isEmpty())
-        tip = tr("%1 problems found").arg(page->check().problems.size());
+        tip = tr("Problems found: %1").arg(page->check().problems.size());
     m_tabs->setTabToolTip(tab, tip);
 }
 
@@ -406,7 +416,7 @@ void EditorWindow::updateActions()
     const bool editable = open && currentPage()->isEditable();
     for (QAction *action : m_pageActions)
         action->setEnabled(editable);
-    m_save->setEnabled(isModified());
+    m_save->setEnabled(isModified() || (open && currentPage()->hasDraft()));
     m_undo->setEnabled(open && m_undoGroup->canUndo());
     m_redo->setEnabled(open && m_undoGroup->canRedo());
     m_newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));

@@ -27,6 +27,7 @@ public:
     static constexpr int LevelCount = 6;
 
     explicit EditorWindow(SetActions actions = {}, QWidget *parent = nullptr);
+    ~EditorWindow() override;
 
     // The open folder; empty before one is opened.
     [[nodiscard]] QString folder() const { return m_folder; }

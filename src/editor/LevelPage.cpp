@@ -66,6 +66,13 @@ LevelPage::LevelPage(int level, QWidget *parent)
     connect(m_model, &LevelTableModel::touched, this, &LevelPage::showRows);
 }
 
+LevelPage::~LevelPage()
+{
+    // The stack, deleted with the page's widgets, tells of its last changes
+    // when it goes: they are no news to a page that goes too.
+    m_undoStack->disconnect(this);
+}
+
 QString LevelPage::title() const { return tr(LevelNames.at(std::size_t(m_level - 1))); }
 
 void LevelPage::buildLayout()
@@ -142,7 +149,7 @@ void LevelPage::open(const QDir &folder)
     m_path = folder.filePath(levelFileName(m_level));
     const PageReading::FileBytes file = PageReading::load(m_path);
     m_exists = file.exists;
-    m_failure = file.failure;
+    m_failure = m_exists ? file.failure : QString(); // a missing file is a new one
     m_bytes = file.bytes;
     PageReading::Contents contents;
     if (m_exists && isEditable())
@@ -340,9 +347,8 @@ void LevelPage::paste()
 bool LevelPage::importFile(const QString &path)
 {
     const PageReading::FileBytes file = PageReading::load(path);
-    const QString failure = !file.exists ? tr("The file does not exist.") : file.failure;
-    if (!failure.isEmpty()) {
-        QMessageBox::warning(this, tr("Import entries"), tr("%1 cannot be read: %2").arg(path, failure));
+    if (!file.failure.isEmpty()) {
+        QMessageBox::warning(this, tr("Import entries"), tr("%1 cannot be read: %2").arg(path, file.failure));
         return false;
     }
     const PageReading::Contents contents = PageReading::read(file.bytes);

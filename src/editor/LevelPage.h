@@ -32,6 +32,7 @@ public:
     enum class SaveResult { Saved, Cancelled, Failed };
 
     explicit LevelPage(int level, QWidget *parent = nullptr);
+    ~LevelPage() override;
 
     [[nodiscard]] int level() const { return m_level; }
     // "Level 1" in the user's language.
@@ -45,6 +46,8 @@ public:
     // The file could be read (or is still to be made): the page can be edited.
     [[nodiscard]] bool isEditable() const { return m_failure.isEmpty(); }
     [[nodiscard]] bool isModified() const;
+    // A cell's text is being typed and not yet committed.
+    [[nodiscard]] bool hasDraft() const { return m_draft.cell.isValid(); }
     [[nodiscard]] const PageReading::Check &check() const { return m_check; }
     // What the tab shows: a refusal, or the worst problem; none when all is well.
     [[nodiscard]] std::optional<PageReading::Severity> worst() const;

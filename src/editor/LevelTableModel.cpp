@@ -155,11 +155,12 @@ void LevelTableModel::setProblems(const QList<PageReading::Problem> &problems)
     if (marks.isEmpty() && m_marks.isEmpty())
         return;
     m_marks = std::move(marks);
-    if (rowCount() > 0) {
+    // Only the row headers show the marks. The cells' tooltips are asked
+    // for when shown; telling the view of a change to them would make it
+    // reload the text of a cell being typed, which checking as the teacher
+    // types changes often.
+    if (rowCount() > 0)
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
-                         {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
-    }
 }
 
 std::optional<PageReading::Severity> LevelTableModel::rowSeverity(int row) const

@@ -37,7 +37,7 @@ FileBytes load(const QString &path)
     FileBytes file;
     file.exists = verdict.refusal != LevelFileVerdict::Refusal::Missing;
     if (!verdict.wasRead() || verdict.refusal == LevelFileVerdict::Refusal::ReadError) {
-        file.failure = file.exists ? verdict.reason() : QString();
+        file.failure = verdict.reason();
         return file;
     }
     QFile device(path);

@@ -22,7 +22,7 @@ enum class Severity {
 struct FileBytes
 {
     bool exists = false;
-    QString failure; // why an existing file cannot be read, in the user's language; empty when it was read
+    QString failure; // why the file cannot be read, in the user's language; empty when it was read
     QByteArray bytes;
 };
 [[nodiscard]] FileBytes load(const QString &path);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -27,13 +29,22 @@
 class EditorFixture
 {
 public:
-    // Levels 1 to 6 with `entriesPerLevel` numbered entries ("L1P0" / "L1A0" …),
-    // none when 0; the window opens the folder when `open`.
+    // Levels 1 to 6 with `entriesPerLevel` entries that the check finds
+    // nothing wrong with (see lettered()), none when 0.
     explicit EditorFixture(int entriesPerLevel = 10, SetActions actions = {})
         : window(new EditorWindow(std::move(actions)))
     {
-        if (entriesPerLevel > 0)
-            folder.writeAllLevels(entriesPerLevel);
+        for (int level = 1; entriesPerLevel > 0 && level <= 6; ++level)
+            folder.writeEntries(level, lettered(entriesPerLevel));
+    }
+
+    // Entries "Aa" / "1", "Ab" / "2" …: prompts as narrow as the prompt box.
+    static Entries lettered(int count)
+    {
+        Entries entries;
+        for (int i = 0; i < count; ++i)
+            entries.append({QString(QChar(u'A' + i / 26)) + QChar(u'a' + i % 26), QString::number(i + 1)});
+        return entries;
     }
     ~EditorFixture() { delete window.data(); }
     EditorFixture(const EditorFixture &) = delete;
@@ -74,9 +85,11 @@ public:
     // Goes to a cell with the keyboard focus on the table.
     void goTo(int level, int row, int column) const
     {
+        activate();
         showLevel(level);
         table(level)->setFocus();
-        table(level)->setCurrentIndex(model(level)->index(row, column));
+        table(level)->selectionModel()->setCurrentIndex(model(level)->index(row, column),
+                                                        QItemSelectionModel::ClearAndSelect);
     }
 
     // Types into a cell as a teacher does: the first key opens the cell's
@@ -84,13 +97,35 @@ public:
     void type(int level, int row, int column, const QString &text, bool commit = true) const
     {
         goTo(level, row, column);
+        typeText(text);
+        if (commit)
+            leaveCell();
+    }
+
+    // Types where the keyboard focus is, one key event a character (also
+    // for those beyond 16 bits), as an input method hands text over.
+    static void typeText(const QString &text)
+    {
         for (const char32_t c : text.toUcs4()) {
-            // One event a character, also for those beyond 16 bits.
             QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString::fromUcs4(&c, 1),
                                 Qt::NoModifier);
         }
-        if (commit)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Leaves the cell being edited with `key`, committing its text, and
+    // waits until its editor is gone (the view commits after the key event).
+    static bool leaveCell(Qt::Key key = Qt::Key_Return)
+    {
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        QTest::keyClick(editor, key);
+        return QTest::qWaitFor([&editor] { return editor.isNull(); });
+    }
+
+    // Makes the window active again, as after a dialog.
+    void activate() const
+    {
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
     // Presses a key combination where the keyboard focus is.
@@ -104,8 +139,8 @@ public:
     QPointer<EditorWindow> window;
 };
 
-// Answers the next message box as soon as it shows, with the button that
-// `choose` picks, and keeps what it said.
+// Answers every message box that shows while it lives, with the button
+// that `choose` picks, and keeps what each said.
 class MessageBoxAnswer
 {
 public:
@@ -115,14 +150,15 @@ public:
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            if (!box || !box->isVisible() || box == m_last)
                 return;
-            m_timer.stop();
+            m_last = box;
+            names << box->objectName();
             name = box->objectName();
             text = box->text();
+            answered = true;
             if (QAbstractButton *button = m_choose(box))
                 button->click();
-            answered = true;
         });
         m_timer.start();
     }
@@ -138,10 +174,12 @@ public:
     }
 
     bool answered = false;
-    QString name;
+    QStringList names; // of every box answered
+    QString name;      // of the last one
     QString text;
 
 private:
     std::function<QAbstractButton *(QMessageBox *)> m_choose;
+    QPointer<QMessageBox> m_last;
     QTimer m_timer;
 };

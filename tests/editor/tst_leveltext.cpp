@@ -1,48 +1,20 @@
 // The editor's writing of level files: fields, encodings, characters that
 // Shift-JIS lacks, and rows to and from a spreadsheet.
+#include "Encodings.h"
 #include "LevelText.h"
 #include "PageReading.h"
 #include "quiz/LevelFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(LevelEntries)
-Q_DECLARE_METATYPE(LevelFileEncoding)
 Q_DECLARE_METATYPE(QList<LevelText::Unfit>)
 
 namespace {
-
-QByteArray encoded(const QString &text, LevelFileEncoding encoding)
-{
-    switch (encoding) {
-    case LevelFileEncoding::ShiftJis:
-        return QStringEncoder("CP932").encode(text);
-    case LevelFileEncoding::Utf8:
-        return text.toUtf8();
-    case LevelFileEncoding::Utf8WithBom:
-        return "\xef\xbb\xbf" + text.toUtf8();
-    case LevelFileEncoding::Utf16LE:
-        return "\xff\xfe" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
-    case LevelFileEncoding::Utf16BE:
-        return "\xfe\xff" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
-    }
-    return {};
-}
-
-void addEncodings()
-{
-    QTest::addColumn<LevelFileEncoding>("encoding");
-    QTest::addRow("Shift-JIS") << LevelFileEncoding::ShiftJis;
-    QTest::addRow("UTF-8") << LevelFileEncoding::Utf8;
-    QTest::addRow("UTF-8 with BOM") << LevelFileEncoding::Utf8WithBom;
-    QTest::addRow("UTF-16 LE") << LevelFileEncoding::Utf16LE;
-    QTest::addRow("UTF-16 BE") << LevelFileEncoding::Utf16BE;
-}
 
 // Cells that need quoting or cleaning, in every corner a field has.
 const LevelEntries Awkward{
@@ -129,17 +101,17 @@ private slots:
         QCOMPARE(written.bytes, bytes);
     }
 
-    void encodeWritesTheEncodingWithItsMark_data() { addEncodings(); }
+    void encodeWritesTheEncodingWithItsMark_data() { addEncodingRows(); }
     void encodeWritesTheEncodingWithItsMark()
     {
         QFETCH(LevelFileEncoding, encoding);
         const LevelText::Encoded written = LevelText::encode(Awkward, encoding);
         QVERIFY(written.unfit.isEmpty());
-        QCOMPARE(written.bytes, encoded(LevelText::text(Awkward), encoding));
+        QCOMPARE(written.bytes, encodedAs(LevelText::text(Awkward), encoding));
     }
 
     // What is written reads back as the same entries, in every encoding.
-    void writtenEntriesReadBackAsThemselves_data() { addEncodings(); }
+    void writtenEntriesReadBackAsThemselves_data() { addEncodingRows(); }
     void writtenEntriesReadBackAsThemselves()
     {
         QFETCH(LevelFileEncoding, encoding);

@@ -152,7 +152,7 @@ private slots:
 
         const PageReading::FileBytes missing = PageReading::load(folder.path(2));
         QVERIFY(!missing.exists);
-        QVERIFY(missing.failure.isEmpty());
+        QCOMPARE(missing.failure, u"The file does not exist."_s);
 
         QVERIFY(folder.dir().mkdir(u"3gkanji.dat"_s));
         const PageReading::FileBytes aFolder = PageReading::load(folder.path(3));
