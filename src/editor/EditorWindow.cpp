@@ -218,6 +218,15 @@ void EditorWindow::buildMenus()
     tools->setObjectName(QStringLiteral("commandBar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Short names on the buttons, without the menus' mnemonics.
+    m_save->setIconText(tr("Save"));
+    m_undo->setIconText(tr("Undo"));
+    m_redo->setIconText(tr("Redo"));
+    m_insertRow->setIconText(tr("Insert"));
+    m_deleteRows->setIconText(tr("Delete"));
+    m_moveUp->setIconText(tr("Up"));
+    m_moveDown->setIconText(tr("Down"));
+    m_play->setIconText(tr("Play"));
     tools->addActions({m_save, m_undo, m_redo});
     tools->addSeparator();
     tools->addActions({m_insertRow, m_deleteRows, m_moveUp, m_moveDown});
@@ -398,10 +407,15 @@ void EditorWindow::commitEdits()
 
 void EditorWindow::updatePageTab(LevelPage *page)
 {
+    // Each change of a tab lays the tab bar out anew: change only what changed.
     const int tab = m_tabs->indexOf(page);
-    m_tabs->setTabText(tab, page->isModified() ? tr("%1 *").arg(page->title()) : page->title());
+    const QString text = page->isModified() ? tr("%1 *").arg(page->title()) : page->title();
+    if (m_tabs->tabText(tab) != text)
+        m_tabs->setTabText(tab, text);
     const std::optional<PageReading::Severity> worst = page->worst();
-    m_tabs->setTabIcon(tab, worst ? m_severityIcons.at(std::size_t(*worst)) : QIcon());
+    const QIcon icon = worst ? m_severityIcons.at(std::size_t(*worst)) : QIcon();
+    if (m_tabs->tabIcon(tab).cacheKey() != icon.cacheKey())
+        m_tabs->setTabIcon(tab, icon);
     QString tip;
     if (!page->isEditable() || !page->check().playable)
         tip = tr("The quiz will not play this level: %1").arg(page->check().refusal);

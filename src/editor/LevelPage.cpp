@@ -53,6 +53,9 @@ QFont entryFont(QFont font)
 LevelPage::LevelPage(int level, QWidget *parent)
     : QWidget(parent)
     , m_level(level)
+    , m_severityIcons{EditorIcons::severity(PageReading::Severity::Note),
+                      EditorIcons::severity(PageReading::Severity::Warning),
+                      EditorIcons::severity(PageReading::Severity::Refusal)}
     , m_undoStack(new QUndoStack(this))
     , m_model(new LevelTableModel(*m_undoStack, this))
 {
@@ -114,7 +117,10 @@ void LevelPage::buildLayout()
     m_table->horizontalHeader()->setSectionResizeMode(LevelTableModel::Answer, QHeaderView::Stretch);
     m_table->horizontalHeader()->resizeSection(LevelTableModel::Prompt,
                                                QFontMetrics(m_table->font()).horizontalAdvance(u'漢') * 8);
-    m_table->verticalHeader()->setFont(font());
+    // The row numbers at the size of the page's own text, not the entries'.
+    QFont numbers = font();
+    numbers.setPointSizeF(font().pointSizeF());
+    m_table->verticalHeader()->setFont(numbers);
     m_table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 8);
@@ -130,8 +136,12 @@ void LevelPage::buildLayout()
     m_problems->setObjectName(QStringLiteral("problemList"));
     m_problems->setAccessibleName(tr("Problems on this page"));
     m_problems->setAccessibleDescription(tr("Choose a problem to go to its row."));
-    m_problems->setWordWrap(true);
-    m_problems->setMaximumHeight(QFontMetrics(m_problems->font()).height() * 7);
+    // One line a problem, its whole text in its tooltip: a page can have
+    // two hundred, and laying out wrapped lines costs as much again as the
+    // check whenever they change.
+    m_problems->setUniformItemSizes(true);
+    m_problems->setTextElideMode(Qt::ElideRight);
+    m_problems->setIconSize(QSize(16, 16));
     m_problemsHeading->setBuddy(m_problems);
     connect(m_problems, &QListWidget::itemClicked, this, &LevelPage::showProblemRow);
     connect(m_problems, &QListWidget::itemActivated, this, &LevelPage::showProblemRow);
@@ -160,6 +170,7 @@ void LevelPage::open(const QDir &folder)
     m_draft = {};
     m_undoStack->clear();
     m_model->setEntries(contents.entries);
+    m_problemsShown = false; // the model has forgotten its marks
     m_table->setEnabled(isEditable());
     recheck();
 }
@@ -184,9 +195,9 @@ void LevelPage::setDraft(const QModelIndex &cell, const QString &text)
 
 void LevelPage::recheck()
 {
+    PageReading::Check check;
     if (!isEditable()) {
-        m_check = PageReading::Check{};
-        m_check.refusal = m_failure;
+        check.refusal = m_failure;
     } else {
         LevelEntries entries = m_model->entries();
         if (m_draft.cell.isValid()) {
@@ -194,10 +205,17 @@ void LevelPage::recheck()
             (m_draft.cell.column() == LevelTableModel::Prompt ? entry.prompt : entry.answer) =
                 LevelText::cleanCell(m_draft.text);
         }
-        m_check = PageReading::check(entries);
+        check = PageReading::check(entries);
     }
-    m_model->setProblems(m_check.problems);
-    showProblems();
+    // Most keys typed change nothing the check says: then the marks and the
+    // list stay as they are.
+    const bool changed = !m_problemsShown || check != m_check;
+    m_check = std::move(check);
+    if (changed) {
+        m_model->setProblems(m_check.problems);
+        showProblems();
+        m_problemsShown = true;
+    }
     updateInfo();
     emit stateChanged();
 }
@@ -209,10 +227,16 @@ void LevelPage::showProblems()
         const QString text = problem.rows.size() == 1
             ? tr("Line %1: %2").arg(problem.rows.first() + 1).arg(problem.message)
             : problem.message;
-        auto *item = new QListWidgetItem(EditorIcons::severity(problem.severity), text, m_problems);
+        auto *item = new QListWidgetItem(m_severityIcons.at(std::size_t(problem.severity)), text, m_problems);
+        item->setToolTip(text);
         item->setData(Qt::UserRole, problem.rows.isEmpty() ? -1 : problem.rows.first());
     }
     m_problems->setVisible(!m_check.problems.isEmpty());
+    // As high as its items, up to five, so that the table keeps the room.
+    if (m_problems->count() > 0) {
+        const int rows = std::min(m_problems->count(), 5);
+        m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(0));
+    }
     m_problemsHeading->setText(m_check.problems.isEmpty()
                                    ? tr("The check finds nothing to warn of on this page.")
                                    : tr("&Problems on this page (%1); choose one to go to its row:")

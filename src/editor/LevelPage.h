@@ -7,10 +7,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QIcon>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class LevelTableModel;
@@ -106,8 +108,10 @@ private:
     LevelFileEncoding m_encoding = LevelFileEncoding::ShiftJis;
     bool m_layoutKept = false; // saving a change would lay the file out anew
     PageReading::Check m_check;
+    bool m_problemsShown = false; // m_check's problems are in the model and the list
     Draft m_draft;
 
+    std::array<QIcon, 3> m_severityIcons; // by severity, for the list
     QUndoStack *m_undoStack;
     LevelTableModel *m_model;
     QLabel *m_info = nullptr;

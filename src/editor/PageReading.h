@@ -42,6 +42,8 @@ struct Problem
     Severity severity = Severity::Warning;
     QList<int> rows; // the rows it concerns; none for the page as a whole
     QString message; // in the user's language
+
+    friend bool operator==(const Problem &, const Problem &) = default;
 };
 
 struct Check
@@ -50,6 +52,8 @@ struct Check
     QString refusal; // why the quiz refuses the page, in the user's language
     int entryCount = 0; // the entries the quiz reads
     QList<Problem> problems; // the page's first, then by row; not the refusal
+
+    friend bool operator==(const Check &, const Check &) = default;
 };
 
 // Checks the page as the quiz would read a file holding `entries`, written

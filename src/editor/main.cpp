@@ -75,10 +75,11 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationDisplayName(Text::tr("Mojinomori level editor"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("mojinomori-editor"), Pictures::windowIcon()));
-    // Without a desktop's own theme (a bare X session) Qt finds no icons for
-    // the commands; Debian's default theme has them.
-    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    // Without a desktop that names its icon theme (a bare X session), Qt
+    // looks in "hicolor" alone, which has no icons for the commands;
+    // Debian's default theme has them.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     EditorWindow window;
     if (!arguments.isEmpty())
