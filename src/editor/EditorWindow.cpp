@@ -127,12 +127,14 @@ void EditorWindow::buildActions()
 
     // Undo and redo work on the current page's stack and name the change
     // they would undo or redo.
-    const auto undoRedo = [this](QAction *action, void (QUndoGroup::*step)(),
-                                 void (QUndoGroup::*textChanged)(const QString &), const QString &plain,
-                                 const QString &named) {
-        connect(action, &QAction::triggered, this, [this, step] {
+    const auto undoRedo = [this](QAction *action, bool undo, void (QUndoGroup::*textChanged)(const QString &),
+                                 const QString &plain, const QString &named) {
+        connect(action, &QAction::triggered, this, [this, undo] {
             commitEdits();
-            (m_undoGroup->*step)();
+            if (undo)
+                m_undoGroup->undo();
+            else
+                m_undoGroup->redo();
         });
         connect(m_undoGroup, textChanged, action, [action, plain, named](const QString &change) {
             action->setText(change.isEmpty() ? plain : named.arg(change));
@@ -141,11 +143,11 @@ void EditorWindow::buildActions()
     m_undo = makeAction("undoAction", tr("&Undo"),
                         EditorIcons::command(QStringLiteral("edit-undo"), Icons::SP_ArrowBack));
     m_undo->setShortcut(QKeySequence::Undo);
-    undoRedo(m_undo, &QUndoGroup::undo, &QUndoGroup::undoTextChanged, tr("&Undo"), tr("&Undo: %1"));
+    undoRedo(m_undo, true, &QUndoGroup::undoTextChanged, tr("&Undo"), tr("&Undo: %1"));
     m_redo = makeAction("redoAction", tr("&Redo"),
                         EditorIcons::command(QStringLiteral("edit-redo"), Icons::SP_ArrowForward));
     m_redo->setShortcut(QKeySequence::Redo);
-    undoRedo(m_redo, &QUndoGroup::redo, &QUndoGroup::redoTextChanged, tr("&Redo"), tr("&Redo: %1"));
+    undoRedo(m_redo, false, &QUndoGroup::redoTextChanged, tr("&Redo"), tr("&Redo: %1"));
     connect(m_undoGroup, &QUndoGroup::canUndoChanged, this, &EditorWindow::updateActions);
     connect(m_undoGroup, &QUndoGroup::canRedoChanged, this, &EditorWindow::updateActions);
 

@@ -144,6 +144,21 @@ private slots:
         QVERIFY(f.child<QLabel>(2, u"fileInfo"_s)->text().contains(u"the quiz can use this page"_s));
     }
 
+    // Emptied, a page is one the quiz refuses; its undo brings all back.
+    void deletingEveryRowEmptiesThePage()
+    {
+        EditorFixture f;
+        QVERIFY(f.open());
+        f.goTo(2, 0, Prompt);
+        f.table(2)->selectAll();
+        EditorFixture::press(QKeySequence::Delete);
+        QCOMPARE(f.model(2)->rowCount(), 0);
+        QVERIFY(f.child<QLabel>(2, u"refusalBanner"_s)->text().contains(u"Only 0 entries can be asked"_s));
+        EditorFixture::press(QKeySequence::Undo);
+        QCOMPARE(f.model(2)->rowCount(), 10);
+        QVERIFY(!f.child<QLabel>(2, u"refusalBanner"_s)->isVisible());
+    }
+
     // A file that cannot be read is a page that cannot be edited.
     void anUnreadableFileIsShownNotEdited()
     {

@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,7 +17,10 @@ namespace {
 
 constexpr int Answer = LevelTableModel::Answer;
 
-// Accepts the next file dialog with `path`, as soon as it shows.
+// Accepts the next file dialog with `path`, as soon as it shows. The path
+// goes into the dialog's own file name field, as if typed: selectFile()
+// leaves that field alone once it has the focus, which the dialog gives it
+// when shown.
 class FileDialogAnswer
 {
 public:
@@ -27,14 +31,11 @@ public:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
+            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(name);
             m_timer.stop();
             title = dialog->windowTitle();
-            if (dialog->fileMode() == QFileDialog::Directory) {
-                dialog->setDirectory(path);
-            } else {
-                dialog->setDirectory(QFileInfo(path).absolutePath());
-                dialog->selectFile(QFileInfo(path).fileName());
-            }
+            name->setText(QFileInfo(path).absoluteFilePath());
             static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, which is protected
             answered = true;
         });

@@ -75,6 +75,8 @@ private slots:
         QCOMPARE(f.model.headerData(LevelTableModel::Answer, Qt::Horizontal).toString(), u"Answer"_s);
         QCOMPARE(f.model.headerData(1, Qt::Vertical).toInt(), 2); // the line saving writes it on
         QVERIFY(!f.model.headerData(2, Qt::Vertical).isValid());
+        QVERIFY(!f.model.data(QModelIndex()).isValid());
+        QCOMPARE(f.model.flags(QModelIndex()), Qt::NoItemFlags);
         QVERIFY(f.model.flags(f.model.index(0, 0)) & Qt::ItemIsEditable);
         QVERIFY(!f.stack.canUndo()); // opening is no change
     }
