@@ -2,6 +2,262 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>EditCommands</name>
+    <message>
+        <source>Edit prompt %1</source>
+        <translation>%1 行目の問題の変更</translation>
+    </message>
+    <message>
+        <source>Edit answer %1</source>
+        <translation>%1 行目の答えの変更</translation>
+    </message>
+    <message>
+        <source>Delete rows</source>
+        <translation>行の削除</translation>
+    </message>
+    <message>
+        <source>Move rows up</source>
+        <translation>行の上への移動</translation>
+    </message>
+    <message>
+        <source>Move rows down</source>
+        <translation>行の下への移動</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Mojinomori level editor</source>
+        <translation>もじのもり 問題エディター</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>&amp;Open a folder…</source>
+        <translation>フォルダーを開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;New set from the shipped files…</source>
+        <translation>付属の問題から新しいセットを作る(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save every changed level</source>
+        <translation>変更したレベルをすべて保存します</translation>
+    </message>
+    <message>
+        <source>&amp;Import entries from a file…</source>
+        <translation>ファイルから問題を取り込む(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Play this set</source>
+        <translation>このセットで遊ぶ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the menu</source>
+        <translation>メニューに追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from the menu</source>
+        <translation>メニューから削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>元に戻す: %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>やり直す: %1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Paste rows copied from a spreadsheet: the first column is the prompt, the second the answer</source>
+        <translation>表計算ソフトでコピーした行を貼り付けます。1 列目が問題、2 列目が答えです</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a row</source>
+        <translation>行を挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>行を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>下へ移動(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>このプログラムについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Level files for もじのもり</source>
+        <translation>もじのもりの問題ファイル</translation>
+    </message>
+    <message>
+        <source>The quiz reads its six levels from the files 1gkanji.dat … 6gkanji.dat of one folder. Open such a folder to edit its levels, or start a new set of your own from a copy of the files that come with the quiz.</source>
+        <translation>もじのもりは、1 つのフォルダーにある 1gkanji.dat 〜 6gkanji.dat の 6 つのファイルから、6 つのレベルの問題を読みます。そのフォルダーを開いて問題を直すか、もじのもりに付いている問題をコピーして、自分の新しいセットを作ります。</translation>
+    </message>
+    <message>
+        <source>Open a folder…</source>
+        <translation>フォルダーを開く…</translation>
+    </message>
+    <message>
+        <source>New set from the shipped files…</source>
+        <translation>付属の問題から新しいセットを作る…</translation>
+    </message>
+    <message>
+        <source>Open a folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>%1[*] — Mojinomori level editor</source>
+        <translation>%1[*] — もじのもり 問題エディター</translation>
+    </message>
+    <message>
+        <source>Open a folder of level files</source>
+        <translation>問題ファイルのフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Import entries into %1</source>
+        <translation>%1 に問題を取り込む</translation>
+    </message>
+    <message>
+        <source>Level files and CSV files (*.csv *.dat *.txt);;All files (*)</source>
+        <translation>問題ファイルと CSV ファイル (*.csv *.dat *.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Play this set</source>
+        <translation>このセットで遊ぶ</translation>
+    </message>
+    <message>
+        <source>The quiz plays the files as they are saved. Save the changes first?</source>
+        <translation>もじのもりは、保存してあるファイルで遊びます。先に変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>保存していない変更</translation>
+    </message>
+    <message>
+        <source>These levels have changes that are not saved: %1.
+Save them?</source>
+        <translation>次のレベルに、保存していない変更があります: %1。
+保存しますか？</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>The quiz will not play this level: %1</source>
+        <translation>このレベルはクイズで使えません: %1</translation>
+    </message>
+    <message>
+        <source>Problems found: %1</source>
+        <translation>気になる点: %1 件</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+Edits the level files of もじのもり, checks them as the quiz reads them, and saves them in the encoding they came in.</source>
+        <translation>%1 %2
+
+もじのもりの問題ファイルを編集し、クイズと同じように読んで調べ、もとの文字コードのまま保存します。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>遊ぶ</translation>
+    </message>
+</context>
+<context>
     <name>LevelFileCheck</name>
     <message>
         <source>Shift-JIS</source>
@@ -28,7 +284,7 @@
         <translation>長すぎる項目です。%1 バイトから先は読み飛ばされます。</translation>
     </message>
     <message>
-        <source>the prompt "%1" has no answer and is dropped.</source>
+        <source>the prompt &quot;%1&quot; has no answer and is dropped.</source>
         <translation>問題「%1」に答えがありません。この問題は読まれません。</translation>
     </message>
     <message>
@@ -36,31 +292,31 @@
         <translation>問題が空です。この行は出題されず、選択肢にもなりません。</translation>
     </message>
     <message>
-        <source>the prompt "%1" has an empty answer: its choice will be blank.</source>
+        <source>the prompt &quot;%1&quot; has an empty answer: its choice will be blank.</source>
         <translation>問題「%1」の答えが空です。選択肢が空白になります。</translation>
     </message>
     <message>
-        <source>the prompt "%1" is paired with the answer "%2" from line %3: fields pair up two by two in file order, whatever the lines.</source>
+        <source>the prompt &quot;%1&quot; is paired with the answer &quot;%2&quot; from line %3: fields pair up two by two in file order, whatever the lines.</source>
         <translation>問題「%1」の答えが %3 行目の「%2」になります。項目は行に関係なく、ファイルの順に 2 つずつ組になります。</translation>
     </message>
     <message>
-        <source>the prompt "%1" is paired with the answer "%2" after it on this line: an earlier line has one field too many or too few.</source>
+        <source>the prompt &quot;%1&quot; is paired with the answer &quot;%2&quot; after it on this line: an earlier line has one field too many or too few.</source>
         <translation>問題「%1」の答えが、同じ行のあとの「%2」になります。前のどこかの行で、項目が 1 つ多いか少ないです。</translation>
     </message>
     <message>
-        <source>this line has %1 fields: its last, "%2", is paired with the next line's first field, and every entry after it is shifted.</source>
+        <source>this line has %1 fields: its last, &quot;%2&quot;, is paired with the next line&apos;s first field, and every entry after it is shifted.</source>
         <translation>この行には項目が %1 個あります。最後の「%2」が次の行の最初の項目と組になり、ここから後の問題がすべてずれます。</translation>
     </message>
     <message>
-        <source>this line has %1 fields, the last one empty (an empty column of a spreadsheet, or ",,"): it is paired with the next line's first field, and every entry after it is shifted. Delete the extra commas.</source>
+        <source>this line has %1 fields, the last one empty (an empty column of a spreadsheet, or &quot;,,&quot;): it is paired with the next line&apos;s first field, and every entry after it is shifted. Delete the extra commas.</source>
         <translation>この行には項目が %1 個あり、最後の項目が空です（表計算の空の列か「,,」）。それが次の行の最初の項目と組になり、ここから後の問題がすべてずれます。余分なコンマを消してください。</translation>
     </message>
     <message>
-        <source>no comma separates a prompt from its answer in "%1": only a half-width "," does, not "、" or "，".</source>
+        <source>no comma separates a prompt from its answer in &quot;%1&quot;: only a half-width &quot;,&quot; does, not &quot;、&quot; or &quot;，&quot;.</source>
         <translation>「%1」には問題と答えを分けるコンマがありません。分けるのは半角の「,」だけで、「、」や「，」では分かれません。</translation>
     </message>
     <message>
-        <source>the prompt "%1" looks like a reading and its answer "%2" like a kanji: are they the wrong way round? The prompt comes first.</source>
+        <source>the prompt &quot;%1&quot; looks like a reading and its answer &quot;%2&quot; like a kanji: are they the wrong way round? The prompt comes first.</source>
         <translation>問題「%1」が読みかたで、答え「%2」が漢字のようです。逆になっていませんか。先に書くのが問題です。</translation>
     </message>
     <message>
@@ -68,19 +324,19 @@
         <translation>ここから先の %1 問は読まれません。1 つのファイルには %2 問までです。</translation>
     </message>
     <message>
-        <source>the prompt "%1" is also on line %2.</source>
+        <source>the prompt &quot;%1&quot; is also on line %2.</source>
         <translation>問題「%1」は %2 行目にもあります。</translation>
     </message>
     <message>
-        <source>the answer "%1" repeats line %2; two choices may look the same.</source>
+        <source>the answer &quot;%1&quot; repeats line %2; two choices may look the same.</source>
         <translation>答え「%1」は %2 行目と同じです。同じ選択肢が二つ並ぶことがあります。</translation>
     </message>
     <message>
-        <source>the prompt "%1" is wider than the prompt box (%2 full-width character) and is drawn squeezed.</source>
+        <source>the prompt &quot;%1&quot; is wider than the prompt box (%2 full-width character) and is drawn squeezed.</source>
         <translation>問題「%1」は問題の枠（全角 %2 文字）より長いので、横に縮めて表示されます。</translation>
     </message>
     <message>
-        <source>the answer "%1" is wider than the choice box (%2 full-width characters) and is drawn squeezed.</source>
+        <source>the answer &quot;%1&quot; is wider than the choice box (%2 full-width characters) and is drawn squeezed.</source>
         <translation>答え「%1」は選択肢の枠（全角 %2 文字）より長いので、横に縮めて表示されます。</translation>
     </message>
     <message>
@@ -120,11 +376,11 @@
         <translation>結果: このファイルではレベルを始められません。</translation>
     </message>
     <message>
-        <source>some bytes are not %2, which the file starts as, and show as "�" (lines %1). The file is damaged or mixes two encodings: correct those lines in a text editor and save the file as UTF-8.</source>
+        <source>some bytes are not %2, which the file starts as, and show as &quot;�&quot; (lines %1). The file is damaged or mixes two encodings: correct those lines in a text editor and save the file as UTF-8.</source>
         <translation>%1 行目に、%2 として読めないバイトがあります（ファイルの始まりは %2 です）。「�」と表示されます。ファイルが壊れているか、二つの文字コードが混じっています。テキストエディターでその行を直し、UTF-8 で保存してください。</translation>
     </message>
     <message>
-        <source>some bytes are not Shift-JIS and show as "�" (lines %1). The file was probably saved in another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS.</source>
+        <source>some bytes are not Shift-JIS and show as &quot;�&quot; (lines %1). The file was probably saved in another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS.</source>
         <translation>%1 行目に Shift-JIS として読めないバイトがあり、「�」と表示されます。ほかの文字コードで保存されたか、二つの文字コードが混じっているか、テキストファイルではない（表計算やワープロの文書）と思われます。テキストエディターで開くか、表計算ソフトから CSV で書き出して、UTF-8 か Shift-JIS で保存してください。</translation>
     </message>
     <message>
@@ -132,7 +388,7 @@
         <translation>%1 行目は UTF-8 で、ほかの行は Shift-JIS です。二つの文字コードが混じっているので、その行は文字化けします。テキストエディターでその行を直し、ファイル全体を UTF-8 で保存してください。</translation>
     </message>
     <message>
-        <source>some lines hold tabs (lines %1), but only a comma separates a prompt from its answer. A spreadsheet's "Unicode text" or "tab-delimited text" separates columns with tabs: save it as CSV instead.</source>
+        <source>some lines hold tabs (lines %1), but only a comma separates a prompt from its answer. A spreadsheet&apos;s &quot;Unicode text&quot; or &quot;tab-delimited text&quot; separates columns with tabs: save it as CSV instead.</source>
         <translation>%1 行目にタブがあります。問題と答えを分けるのはコンマだけです。表計算ソフトの「Unicode テキスト」や「テキスト（タブ区切り）」は列をタブで区切るので、CSV で保存してください。</translation>
     </message>
     <message>
@@ -176,9 +432,169 @@
     </message>
 </context>
 <context>
+    <name>LevelPage</name>
+    <message>
+        <source>Level 1</source>
+        <translation>レベル１</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>レベル２</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>レベル３</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>レベル４</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>レベル５</translation>
+    </message>
+    <message>
+        <source>Level 6</source>
+        <translation>レベル６</translation>
+    </message>
+    <message>
+        <source>Why the quiz will not play this page</source>
+        <translation>このレベルがクイズで使えないわけ</translation>
+    </message>
+    <message>
+        <source>Entries of %1</source>
+        <translation>%1 の問題</translation>
+    </message>
+    <message>
+        <source>One row an entry: the prompt the quiz asks and its answer. A mark beside a row&apos;s number shows a problem; its tooltip says what it is.</source>
+        <translation>1 行が 1 問で、問題とその答えです。行番号の横の印は気になる点のしるしで、ツールチップにその中身が出ます。</translation>
+    </message>
+    <message>
+        <source>Problems on this page</source>
+        <translation>このレベルの気になる点</translation>
+    </message>
+    <message>
+        <source>Choose a problem to go to its row.</source>
+        <translation>選ぶと、その行に移ります。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>The check finds nothing to warn of on this page.</source>
+        <translation>気になる点はありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Problems on this page (%1); choose one to go to its row:</source>
+        <translation>気になる点（%1 件）。選ぶと、その行に移ります(&amp;P):</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <source>a new file, saved as Shift-JIS, or as UTF-8 when a character does not fit</source>
+        <translation>新しいファイル（Shift-JIS で保存します。Shift-JIS で書けない文字があれば UTF-8 で保存します）</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 問</translation>
+    </message>
+    <message>
+        <source>the quiz can use this page</source>
+        <translation>クイズで使えます</translation>
+    </message>
+    <message>
+        <source>the quiz can use this page, with the warnings below</source>
+        <translation>クイズで使えます（下の気になる点を見てください）</translation>
+    </message>
+    <message>
+        <source>laid out otherwise than one entry a line: saving a change writes it afresh that way</source>
+        <translation>1 行 1 問の形ではありません。変更して保存すると、1 行 1 問の形に書き直します</translation>
+    </message>
+    <message>
+        <source>The quiz will not play this page: %1</source>
+        <translation>このレベルはクイズで使えません: %1</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1</source>
+        <translation>このファイルは読めません: %1</translation>
+    </message>
+    <message>
+        <source>Insert a row</source>
+        <translation>行の挿入</translation>
+    </message>
+    <message>
+        <source>Paste rows</source>
+        <translation>行の貼り付け</translation>
+    </message>
+    <message>
+        <source>Import entries</source>
+        <translation>問題の取り込み</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 が読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries.</source>
+        <translation>%1 には問題がありません。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the prompt of line %2</source>
+        <translation>%2 行目の問題の「%1」</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the answer of line %2</source>
+        <translation>%2 行目の答えの「%1」</translation>
+    </message>
+    <message>
+        <source>and %1 more cells</source>
+        <translation>ほかに %1 か所</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>%1 の保存</translation>
+    </message>
+    <message>
+        <source>%1 is a Shift-JIS file, and Shift-JIS cannot hold these characters:
+%2
+
+Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the cells are selected for you to change.</source>
+        <translation>%1 は Shift-JIS のファイルですが、次の文字は Shift-JIS で書けません:
+%2
+
+かわりに UTF-8 で保存しますか？ クイズは UTF-8 も読めます。キャンセルすると、その文字のあるセルを選びますので、直してください。</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8</source>
+        <translation>UTF-8 で保存</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTableModel</name>
+    <message>
+        <source>Prompt</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答え</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>The level file "%1" cannot be used.
+        <source>The level file &quot;%1&quot; cannot be used.
 %2
 もじのもり will close.</source>
         <translation>問題のファイル「%1」が使えません。
@@ -201,6 +617,33 @@ Exit status: 0 usable, 1 usable with warnings, 2 refused by the quiz.</source>
     <message>
         <source>FILE...</source>
         <translation>ファイル…</translation>
+    </message>
+</context>
+<context>
+    <name>mojinomori_editor</name>
+    <message>
+        <source>Edits the six level files of a folder (1gkanji.dat … 6gkanji.dat), checks them as the quiz reads them, and saves them in the encoding they came in. Without a folder, it asks for one.</source>
+        <translation>フォルダーの 6 つの問題ファイル（1gkanji.dat 〜 6gkanji.dat）を編集し、クイズと同じように読んで調べ、もとの文字コードのまま保存します。フォルダーを指定しないときは、たずねます。</translation>
+    </message>
+    <message>
+        <source>The folder of level files to edit.</source>
+        <translation>編集する問題ファイルのフォルダー。</translation>
+    </message>
+    <message>
+        <source>[FOLDER]</source>
+        <translation>[フォルダー]</translation>
+    </message>
+    <message>
+        <source>Give one folder at most.</source>
+        <translation>フォルダーは 1 つだけ指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Mojinomori level editor</source>
+        <translation>もじのもり 問題エディター</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,453 @@
+#include "EditorWindow.h"
+
+#include "EditorIcons.h"
+#include "LevelPage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
+    : QMainWindow(parent)
+    , m_actions(std::move(actions))
+    , m_severityIcons{EditorIcons::severity(PageReading::Severity::Note),
+                      EditorIcons::severity(PageReading::Severity::Warning),
+                      EditorIcons::severity(PageReading::Severity::Refusal)}
+    , m_undoGroup(new QUndoGroup(this))
+{
+    setObjectName(QStringLiteral("editorWindow"));
+    setWindowTitle(tr("Mojinomori level editor"));
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("levelTabs"));
+    m_tabs->setAccessibleName(tr("Levels"));
+    m_tabs->setDocumentMode(true);
+    for (int level = 1; level <= LevelCount; ++level) {
+        auto *page = new LevelPage(level);
+        m_pages.at(std::size_t(level - 1)) = page;
+        m_tabs->addTab(page, page->title());
+        m_undoGroup->addStack(page->undoStack());
+        connect(page, &LevelPage::stateChanged, this, [this, page] {
+            updatePageTab(page);
+            updateActions();
+        });
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        m_undoGroup->setActiveStack(currentPage()->undoStack());
+        updateActions();
+    });
+    m_undoGroup->setActiveStack(page(1)->undoStack());
+
+    m_startPage = buildStartPage();
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(m_startPage);
+    m_stack->addWidget(m_tabs);
+    setCentralWidget(m_stack);
+
+    buildActions();
+    buildMenus();
+    updateActions();
+    resize(880, 720);
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The tabs, the pages and the undo group tell of their end as they go;
+    // the window, going too, must not hear it.
+    m_tabs->disconnect(this);
+    m_undoGroup->disconnect(this);
+    for (LevelPage *page : m_pages)
+        page->disconnect(this);
+}
+
+LevelPage *EditorWindow::currentPage() const { return qobject_cast<LevelPage *>(m_tabs->currentWidget()); }
+
+bool EditorWindow::isModified() const
+{
+    return std::any_of(m_pages.cbegin(), m_pages.cend(), [](const LevelPage *page) { return page->isModified(); });
+}
+
+QAction *EditorWindow::makeAction(const char *name, const QString &text, const QIcon &icon)
+{
+    auto *action = new QAction(icon, text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void EditorWindow::buildActions()
+{
+    using Icons = QStyle::StandardPixmap;
+    m_openFolder = makeAction("openFolderAction", tr("&Open a folder…"),
+                              EditorIcons::command(QStringLiteral("document-open"), Icons::SP_DirOpenIcon));
+    m_openFolder->setShortcut(QKeySequence::Open);
+    connect(m_openFolder, &QAction::triggered, this, &EditorWindow::chooseFolder);
+
+    m_newSet = makeAction("newSetAction", tr("&New set from the shipped files…"),
+                          EditorIcons::command(QStringLiteral("folder-new"), Icons::SP_FileDialogNewFolder));
+    m_newSet->setShortcut(QKeySequence::New);
+    connect(m_newSet, &QAction::triggered, this, &EditorWindow::newSetFromShippedFiles);
+
+    m_save = makeAction("saveAction", tr("&Save"),
+                        EditorIcons::command(QStringLiteral("document-save"), Icons::SP_DialogSaveButton));
+    m_save->setShortcut(QKeySequence::Save);
+    m_save->setToolTip(tr("Save every changed level"));
+    connect(m_save, &QAction::triggered, this, &EditorWindow::save);
+
+    m_import = makeAction("importAction", tr("&Import entries from a file…"),
+                          EditorIcons::command(QStringLiteral("document-import"), Icons::SP_FileIcon));
+    connect(m_import, &QAction::triggered, this, &EditorWindow::importEntries);
+
+    m_play = makeAction("playAction", tr("&Play this set"),
+                        EditorIcons::command(QStringLiteral("media-playback-start"), Icons::SP_MediaPlay));
+    m_play->setShortcut(Qt::Key_F5);
+    connect(m_play, &QAction::triggered, this, &EditorWindow::playSet);
+
+    m_addToMenu = makeAction("addToMenuAction", tr("&Add to the menu"));
+    connect(m_addToMenu, &QAction::triggered, this, &EditorWindow::addToMenu);
+    m_removeFromMenu = makeAction("removeFromMenuAction", tr("&Remove from the menu"));
+    connect(m_removeFromMenu, &QAction::triggered, this, &EditorWindow::removeFromMenu);
+
+    m_quit = makeAction("quitAction", tr("&Quit"));
+    m_quit->setShortcut(QKeySequence::Quit);
+    m_quit->setMenuRole(QAction::QuitRole);
+    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+
+    // Undo and redo work on the current page's stack and name the change
+    // they would undo or redo.
+    const auto undoRedo = [this](QAction *action, bool undo, void (QUndoGroup::*textChanged)(const QString &),
+                                 const QString &plain, const QString &named) {
+        connect(action, &QAction::triggered, this, [this, undo] {
+            commitEdits();
+            if (undo)
+                m_undoGroup->undo();
+            else
+                m_undoGroup->redo();
+        });
+        connect(m_undoGroup, textChanged, action, [action, plain, named](const QString &change) {
+            action->setText(change.isEmpty() ? plain : named.arg(change));
+        });
+    };
+    m_undo = makeAction("undoAction", tr("&Undo"),
+                        EditorIcons::command(QStringLiteral("edit-undo"), Icons::SP_ArrowBack));
+    m_undo->setShortcut(QKeySequence::Undo);
+    undoRedo(m_undo, true, &QUndoGroup::undoTextChanged, tr("&Undo"), tr("&Undo: %1"));
+    m_redo = makeAction("redoAction", tr("&Redo"),
+                        EditorIcons::command(QStringLiteral("edit-redo"), Icons::SP_ArrowForward));
+    m_redo->setShortcut(QKeySequence::Redo);
+    undoRedo(m_redo, false, &QUndoGroup::redoTextChanged, tr("&Redo"), tr("&Redo: %1"));
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, this, &EditorWindow::updateActions);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, this, &EditorWindow::updateActions);
+
+    // The commands on the current page, each committing a cell being edited first.
+    const auto onPage = [this](QAction *action, void (LevelPage::*slot)()) {
+        connect(action, &QAction::triggered, this, [this, slot] {
+            commitEdits();
+            (currentPage()->*slot)();
+        });
+        m_pageActions.append(action);
+        return action;
+    };
+    m_cut = onPage(makeAction("cutAction", tr("Cu&t"), EditorIcons::command(QStringLiteral("edit-cut"))),
+                   &LevelPage::cut);
+    m_cut->setShortcut(QKeySequence::Cut);
+    m_copy = onPage(makeAction("copyAction", tr("&Copy"), EditorIcons::command(QStringLiteral("edit-copy"))),
+                    &LevelPage::copy);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_paste = onPage(makeAction("pasteAction", tr("&Paste"),
+                                EditorIcons::command(QStringLiteral("edit-paste"))),
+                     &LevelPage::paste);
+    m_paste->setShortcut(QKeySequence::Paste);
+    m_paste->setToolTip(tr("Paste rows copied from a spreadsheet: the first column is the prompt, the second "
+                           "the answer"));
+    m_insertRow = onPage(makeAction("insertRowAction", tr("&Insert a row"),
+                                    EditorIcons::command(QStringLiteral("list-add"))),
+                         &LevelPage::insertRow);
+    m_insertRow->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    m_deleteRows = onPage(makeAction("deleteRowsAction", tr("&Delete rows"),
+                                     EditorIcons::command(QStringLiteral("list-remove"))),
+                          &LevelPage::deleteRows);
+    m_deleteRows->setShortcut(QKeySequence::Delete);
+    m_moveUp = onPage(makeAction("moveUpAction", tr("Move &up"),
+                                 EditorIcons::command(QStringLiteral("go-up"), Icons::SP_ArrowUp)),
+                      &LevelPage::moveUp);
+    m_moveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_moveDown = onPage(makeAction("moveDownAction", tr("Move do&wn"),
+                                   EditorIcons::command(QStringLiteral("go-down"), Icons::SP_ArrowDown)),
+                        &LevelPage::moveDown);
+    m_moveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    m_pageActions.append(m_import);
+
+    m_about = makeAction("aboutAction", tr("&About"));
+    connect(m_about, &QAction::triggered, this, &EditorWindow::about);
+}
+
+void EditorWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addActions({m_openFolder, m_newSet, m_save, m_import});
+    file->addSeparator();
+    file->addActions({m_play, m_addToMenu, m_removeFromMenu});
+    file->addSeparator();
+    file->addAction(m_quit);
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addActions({m_undo, m_redo});
+    edit->addSeparator();
+    edit->addActions({m_cut, m_copy, m_paste});
+    edit->addSeparator();
+    edit->addActions({m_insertRow, m_deleteRows, m_moveUp, m_moveDown});
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(m_about);
+
+    QToolBar *tools = addToolBar(tr("Commands"));
+    tools->setObjectName(QStringLiteral("commandBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Short names on the buttons, without the menus' mnemonics.
+    m_save->setIconText(tr("Save"));
+    m_undo->setIconText(tr("Undo"));
+    m_redo->setIconText(tr("Redo"));
+    m_insertRow->setIconText(tr("Insert"));
+    m_deleteRows->setIconText(tr("Delete"));
+    m_moveUp->setIconText(tr("Up"));
+    m_moveDown->setIconText(tr("Down"));
+    m_play->setIconText(tr("Play"));
+    tools->addActions({m_save, m_undo, m_redo});
+    tools->addSeparator();
+    tools->addActions({m_insertRow, m_deleteRows, m_moveUp, m_moveDown});
+    tools->addSeparator();
+    tools->addAction(m_play);
+}
+
+QWidget *EditorWindow::buildStartPage()
+{
+    auto *start = new QWidget;
+    start->setObjectName(QStringLiteral("startPage"));
+    auto *heading = new QLabel(tr("Level files for もじのもり"));
+    QFont large = heading->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    heading->setFont(large);
+    auto *explanation = new QLabel(
+        tr("The quiz reads its six levels from the files 1gkanji.dat … 6gkanji.dat of one folder. Open such a "
+           "folder to edit its levels, or start a new set of your own from a copy of the files that come with "
+           "the quiz."));
+    explanation->setWordWrap(true);
+    auto *open = new QPushButton(tr("Open a folder…"));
+    open->setObjectName(QStringLiteral("openFolderButton"));
+    connect(open, &QPushButton::clicked, this, &EditorWindow::chooseFolder);
+    auto *newSet = new QPushButton(tr("New set from the shipped files…"));
+    newSet->setObjectName(QStringLiteral("newSetButton"));
+    newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));
+    connect(newSet, &QPushButton::clicked, this, &EditorWindow::newSetFromShippedFiles);
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(heading);
+    column->addWidget(explanation);
+    column->addSpacing(12);
+    column->addWidget(open);
+    column->addWidget(newSet);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(column, 3);
+    centred->addStretch(1);
+    auto *layout = new QVBoxLayout(start);
+    layout->addStretch(1);
+    layout->addLayout(centred);
+    layout->addStretch(2);
+    return start;
+}
+
+bool EditorWindow::openFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        QMessageBox::warning(this, tr("Open a folder"), tr("%1 is not a folder.").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    commitEdits();
+    if (!settleChanges())
+        return false;
+    m_folder = info.absoluteFilePath();
+    const QDir dir(m_folder);
+    for (LevelPage *page : m_pages)
+        page->open(dir);
+    m_stack->setCurrentWidget(m_tabs);
+    setWindowTitle(tr("%1[*] — Mojinomori level editor").arg(QDir::toNativeSeparators(m_folder)));
+    updateActions();
+    currentPage()->table()->setFocus();
+    return true;
+}
+
+void EditorWindow::chooseFolder()
+{
+    const QString start = m_folder.isEmpty() ? QDir::homePath() : m_folder;
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open a folder of level files"), start);
+    if (!folder.isEmpty())
+        openFolder(folder);
+}
+
+void EditorWindow::newSetFromShippedFiles()
+{
+    if (!m_actions.newSetFromShippedFiles)
+        return;
+    const QString folder = m_actions.newSetFromShippedFiles(this);
+    if (!folder.isEmpty())
+        openFolder(folder);
+}
+
+bool EditorWindow::save()
+{
+    commitEdits();
+    for (LevelPage *page : m_pages) {
+        if (page->save() != LevelPage::SaveResult::Saved) {
+            m_tabs->setCurrentWidget(page);
+            return false;
+        }
+    }
+    return true;
+}
+
+void EditorWindow::importEntries()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import entries into %1").arg(currentPage()->title()), m_folder,
+        tr("Level files and CSV files (*.csv *.dat *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        currentPage()->importFile(path);
+}
+
+void EditorWindow::playSet()
+{
+    if (!m_actions.play || m_folder.isEmpty())
+        return;
+    commitEdits();
+    if (isModified()) {
+        QMessageBox question(QMessageBox::Question, tr("Play this set"),
+                             tr("The quiz plays the files as they are saved. Save the changes first?"),
+                             QMessageBox::Save | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("saveBeforePlayingQuestion"));
+        question.setDefaultButton(QMessageBox::Save);
+        if (question.exec() != QMessageBox::Save || !save())
+            return;
+    }
+    m_actions.play(this, m_folder);
+}
+
+void EditorWindow::addToMenu()
+{
+    if (!m_actions.addToMenu || m_folder.isEmpty())
+        return;
+    m_actions.addToMenu(this, m_folder);
+    updateActions();
+}
+
+void EditorWindow::removeFromMenu()
+{
+    if (!m_actions.removeFromMenu || m_folder.isEmpty())
+        return;
+    m_actions.removeFromMenu(this, m_folder);
+    updateActions();
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    commitEdits();
+    if (settleChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool EditorWindow::settleChanges()
+{
+    QStringList changed;
+    for (const LevelPage *page : m_pages) {
+        if (page->isModified())
+            changed << page->title();
+    }
+    if (changed.isEmpty())
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Unsaved changes"),
+                         tr("These levels have changes that are not saved: %1.\nSave them?")
+                             .arg(changed.join(tr(", "))),
+                         QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("unsavedChangesQuestion"));
+    question.setDefaultButton(QMessageBox::SaveAll);
+    switch (question.exec()) {
+    case QMessageBox::SaveAll:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EditorWindow::commitEdits()
+{
+    if (LevelPage *page = currentPage())
+        page->commitEdit();
+}
+
+void EditorWindow::updatePageTab(LevelPage *page)
+{
+    // Each change of a tab lays the tab bar out anew: change only what changed.
+    const int tab = m_tabs->indexOf(page);
+    const QString text = page->isModified() ? tr("%1 *").arg(page->title()) : page->title();
+    if (m_tabs->tabText(tab) != text)
+        m_tabs->setTabText(tab, text);
+    const std::optional<PageReading::Severity> worst = page->worst();
+    const QIcon icon = worst ? m_severityIcons.at(std::size_t(*worst)) : QIcon();
+    if (m_tabs->tabIcon(tab).cacheKey() != icon.cacheKey())
+        m_tabs->setTabIcon(tab, icon);
+    QString tip;
+    if (!page->isEditable() || !page->check().playable)
+        tip = tr("The quiz will not play this level: %1").arg(page->check().refusal);
+    else if (!page->check().problems.isEmpty())
+        tip = tr("Problems found: %1").arg(page->check().problems.size());
+    m_tabs->setTabToolTip(tab, tip);
+}
+
+void EditorWindow::updateActions()
+{
+    const bool open = !m_folder.isEmpty();
+    const bool editable = open && currentPage()->isEditable();
+    for (QAction *action : m_pageActions)
+        action->setEnabled(editable);
+    m_save->setEnabled(isModified() || (open && currentPage()->hasDraft()));
+    m_undo->setEnabled(open && m_undoGroup->canUndo());
+    m_redo->setEnabled(open && m_undoGroup->canRedo());
+    m_newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));
+    m_play->setEnabled(open && bool(m_actions.play));
+    const bool inMenu = open && m_actions.isInMenu && m_actions.isInMenu(m_folder);
+    const bool menuKnown = bool(m_actions.isInMenu);
+    m_addToMenu->setEnabled(open && m_actions.addToMenu && !(menuKnown && inMenu));
+    m_removeFromMenu->setEnabled(open && m_actions.removeFromMenu && !(menuKnown && !inMenu));
+    setWindowModified(isModified());
+}
+
+void EditorWindow::about()
+{
+    QMessageBox::about(this, tr("About"),
+                       tr("%1 %2\n\nEdits the level files of もじのもり, checks them as the quiz reads them, "
+                          "and saves them in the encoding they came in.")
+                           .arg(QApplication::applicationDisplayName(), QApplication::applicationVersion()));
+}

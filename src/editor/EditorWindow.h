@@ -1,0 +1,99 @@
+#pragma once
+
+#include "PageReading.h"
+#include "SetActions.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+
+#include <array>
+
+class LevelPage;
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QTabWidget;
+class QUndoGroup;
+
+// The teachers' editor: a folder's six level files as six pages, with the
+// commands to edit, check, save and play them. Without a folder it offers
+// to open one or to start a new set.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LevelCount = 6;
+
+    explicit EditorWindow(SetActions actions = {}, QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    // The open folder; empty before one is opened.
+    [[nodiscard]] QString folder() const { return m_folder; }
+    [[nodiscard]] LevelPage *page(int level) const { return m_pages.at(std::size_t(level - 1)); }
+    [[nodiscard]] LevelPage *currentPage() const;
+    [[nodiscard]] bool isModified() const;
+
+public slots:
+    // Opens the level files of `folder`, once the changes to the open set
+    // are saved or discarded. Returns whether it did.
+    bool openFolder(const QString &folder);
+    // Asks for a folder to open.
+    void chooseFolder();
+    // Makes a new set from the shipped level files and opens it.
+    void newSetFromShippedFiles();
+    // Saves every changed page; returns whether all were saved.
+    bool save();
+    // Asks for a level file or CSV file and adds its entries to the current page.
+    void importEntries();
+    // Starts the quiz on the folder, once the changes are saved.
+    void playSet();
+    void addToMenu();
+    void removeFromMenu();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    QWidget *buildStartPage();
+    QAction *makeAction(const char *name, const QString &text, const QIcon &icon = {});
+    // Saves, discards or keeps the changes before they would be lost;
+    // returns whether to go on.
+    bool settleChanges();
+    void commitEdits();
+    void updatePageTab(LevelPage *page);
+    void updateActions();
+    void about();
+
+    SetActions m_actions;
+    QString m_folder;
+    std::array<LevelPage *, LevelCount> m_pages{};
+    std::array<QIcon, 3> m_severityIcons; // by severity, for the tabs
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_startPage = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QUndoGroup *m_undoGroup = nullptr;
+
+    QAction *m_openFolder = nullptr;
+    QAction *m_newSet = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_import = nullptr;
+    QAction *m_play = nullptr;
+    QAction *m_addToMenu = nullptr;
+    QAction *m_removeFromMenu = nullptr;
+    QAction *m_quit = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_cut = nullptr;
+    QAction *m_copy = nullptr;
+    QAction *m_paste = nullptr;
+    QAction *m_insertRow = nullptr;
+    QAction *m_deleteRows = nullptr;
+    QAction *m_moveUp = nullptr;
+    QAction *m_moveDown = nullptr;
+    QAction *m_about = nullptr;
+    QList<QAction *> m_pageActions; // those that work on the current page
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the editor does with a set of level files beyond editing them. The
+// program hands these to the window; a command whose action is missing
+// stays disabled.
+struct SetActions
+{
+    // Makes a new folder holding a copy of the shipped level files, asking
+    // the teacher where; returns the folder, or nothing when cancelled.
+    std::function<QString(QWidget *parent)> newSetFromShippedFiles;
+    // Starts the quiz on the set's folder.
+    std::function<void(QWidget *parent, const QString &folder)> play;
+    // Adds an entry that starts the quiz on the folder to the desktop's
+    // menu, or takes it away again.
+    std::function<void(QWidget *parent, const QString &folder)> addToMenu;
+    std::function<void(QWidget *parent, const QString &folder)> removeFromMenu;
+    // Whether the desktop's menu has an entry for the folder.
+    std::function<bool(const QString &folder)> isInMenu;
+};

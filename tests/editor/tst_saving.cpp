@@ -1,0 +1,225 @@
+// Saving through the editor's window: each file in its own encoding, an
+// unchanged file byte for byte, new files, characters that Shift-JIS
+// cannot hold, and a save that fails.
+#include "EditorFixture.h"
+#include "Encodings.h"
+#include "quiz/LevelFiles.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+
+namespace {
+
+constexpr int Answer = LevelTableModel::Answer;
+
+// Four entries with a comma and a quote in them, laid out as the editor
+// writes them.
+const QString Written = u"一,イチ\r\n\"雨,あめ\",あめ\r\n\"\"\"引\"\"\",いん\r\n森,もり\r\n"_s;
+
+} // namespace
+
+class TestSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Opened and saved unchanged, or changed and changed back, a file is
+    // written byte for byte as it was; changed, it keeps its encoding.
+    void eachFileKeepsItsEncoding_data() { addEncodingRows(); }
+    void eachFileKeepsItsEncoding()
+    {
+        QFETCH(LevelFileEncoding, encoding);
+        EditorFixture f;
+        const QByteArray original = encodedAs(Written, encoding);
+        f.folder.writeBytes(1, original);
+        QVERIFY(f.open());
+        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(PageReading::encodingName(encoding)));
+
+        QVERIFY(f.window->save());
+        QCOMPARE(f.fileBytes(1), original);
+
+        f.type(1, 0, Answer, u"ひとつ"_s);
+        f.type(1, 0, Answer, u"イチ"_s);
+        QVERIFY(f.page(1)->isModified()); // two changes, not undone
+        EditorFixture::press(QKeySequence::Save);
+        QCOMPARE(f.fileBytes(1), original);
+
+        f.type(1, 3, Answer, u"き"_s);
+        EditorFixture::press(QKeySequence::Save);
+        QString changed = Written;
+        changed.replace(u"もり"_s, u"き"_s);
+        QCOMPARE(f.fileBytes(1), encodedAs(changed, encoding));
+    }
+
+    // The shipped files, changed and changed back, are written byte for byte.
+    void shippedFilesComeBackByteForByte()
+    {
+        EditorFixture f(0);
+        const QDir data(QStringLiteral(MOJINOMORI_DATA_DIR));
+        QList<QByteArray> shipped;
+        for (int level = 1; level <= 6; ++level) {
+            QFile file(data.filePath(levelFileName(level)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            shipped << file.readAll();
+            f.folder.writeBytes(level, shipped.last());
+        }
+        QVERIFY(f.open());
+        for (int level = 1; level <= 6; ++level) {
+            const QString answer = f.cell(level, 5, Answer);
+            f.type(level, 5, Answer, u"x"_s);
+            f.type(level, 5, Answer, answer);
+            QVERIFY(f.page(level)->isModified());
+        }
+        EditorFixture::press(QKeySequence::Save);
+        for (int level = 1; level <= 6; ++level) {
+            QVERIFY(!f.page(level)->isModified());
+            QCOMPARE(f.fileBytes(level), shipped.at(level - 1));
+        }
+    }
+
+    // A layout the editor does not write (LF, blanks, a trailing comma, no
+    // last line end) stays as it is while the page is unchanged; a change
+    // writes the file afresh, one entry a line.
+    void anOddLayoutStaysUntilAChange()
+    {
+        EditorFixture f;
+        const QByteArray odd = LevelFolder::cp932(u"一,イチ\n 二 , ニ \n\n三,サン,\n四,シ"_s);
+        f.folder.writeBytes(1, odd);
+        QVERIFY(f.open());
+        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"writes it afresh"_s));
+        f.type(1, 3, Answer, u"よん"_s);
+        EditorFixture::press(QKeySequence::Undo);
+        QVERIFY(!f.page(1)->isModified());
+        QVERIFY(f.window->save());
+        QCOMPARE(f.fileBytes(1), odd);
+
+        f.type(1, 3, Answer, u"よん"_s);
+        QVERIFY(!f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"writes it afresh"_s));
+        EditorFixture::press(QKeySequence::Save);
+        QCOMPARE(f.fileBytes(1), LevelFolder::cp932(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,よん\r\n"_s));
+    }
+
+    // A character Shift-JIS cannot hold is never dropped: the teacher saves
+    // the file as UTF-8, or cancels and is shown the cells.
+    void aCharacterShiftJisLacksIsNeverLost_data()
+    {
+        QTest::addColumn<bool>("saveAsUtf8");
+        QTest::addRow("save as UTF-8") << true;
+        QTest::addRow("cancel") << false;
+    }
+    void aCharacterShiftJisLacksIsNeverLost()
+    {
+        QFETCH(bool, saveAsUtf8);
+        EditorFixture f;
+        const QString text = u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_s;
+        f.folder.writeBytes(1, LevelFolder::cp932(text));
+        QVERIFY(f.open());
+        f.type(1, 2, Answer, u"𠮷"_s);
+
+        MessageBoxAnswer answer = saveAsUtf8 ? MessageBoxAnswer::named(u"saveAsUtf8Button"_s)
+                                             : MessageBoxAnswer::button(QMessageBox::Cancel);
+        EditorFixture::press(QKeySequence::Save);
+        QVERIFY(answer.answered);
+        QCOMPARE(answer.name, u"unfitCharactersQuestion"_s);
+        QVERIFY2(answer.text.contains(u"\"𠮷\" in the answer of line 3"_s), qPrintable(answer.text));
+
+        QString changed = text;
+        changed.replace(u"サン"_s, u"𠮷"_s);
+        if (saveAsUtf8) {
+            QCOMPARE(f.fileBytes(1), changed.toUtf8());
+            QVERIFY(!f.page(1)->isModified());
+            QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"UTF-8"_s));
+            // From now on the file is UTF-8: the next save asks nothing.
+            f.type(1, 3, Answer, u"𠮷"_s);
+            EditorFixture::press(QKeySequence::Save);
+            QCOMPARE(f.fileBytes(1), QString(changed).replace(u"シ"_s, u"𠮷"_s).toUtf8());
+        } else {
+            QCOMPARE(f.fileBytes(1), LevelFolder::cp932(text));
+            QVERIFY(f.page(1)->isModified());
+            QCOMPARE(f.table(1)->currentIndex(), f.model(1)->index(2, Answer));
+            QCOMPARE(f.table(1)->selectionModel()->selectedIndexes(), QModelIndexList{f.model(1)->index(2, Answer)});
+        }
+    }
+
+    void theQuestionNamesAtMostEightCells()
+    {
+        EditorFixture f;
+        QVERIFY(f.open());
+        for (int row = 0; row < 10; ++row)
+            f.model(1)->setData(f.model(1)->index(row, Answer), u"é"_s);
+        MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Cancel);
+        QVERIFY(!f.window->save());
+        QVERIFY(answer.answered);
+        QVERIFY2(answer.text.contains(u"line 8"_s) && !answer.text.contains(u"line 9"_s)
+                     && answer.text.contains(u"and 2 more cells"_s),
+                 qPrintable(answer.text));
+        QCOMPARE(f.table(1)->selectionModel()->selectedIndexes().size(), 10);
+    }
+
+    // A missing file is an empty page, saved as a new file: Shift-JIS when
+    // everything fits, UTF-8 without asking when not.
+    void aMissingFileIsSavedAsANewOne_data()
+    {
+        QTest::addColumn<QString>("lastAnswer");
+        QTest::addColumn<bool>("shiftJis");
+        QTest::addRow("fits Shift-JIS") << u"よし"_s << true;
+        QTest::addRow("needs UTF-8") << u"𠮷"_s << false;
+    }
+    void aMissingFileIsSavedAsANewOne()
+    {
+        QFETCH(QString, lastAnswer);
+        QFETCH(bool, shiftJis);
+        EditorFixture f;
+        QVERIFY(QFile::remove(f.folder.path(5)));
+        QVERIFY(f.open());
+        QCOMPARE(f.model(5)->rowCount(), 0);
+        QVERIFY(f.child<QLabel>(5, u"fileInfo"_s)->text().contains(u"a new file"_s));
+
+        const QString rows = u"一\tイチ\n二\tニ\n三\tサン\n吉\t"_s + lastAnswer + u'\n';
+        QGuiApplication::clipboard()->setText(rows);
+        f.showLevel(5);
+        f.table(5)->setFocus();
+        EditorFixture::press(QKeySequence::Paste);
+        QCOMPARE(f.model(5)->rowCount(), 4);
+
+        MessageBoxAnswer unexpected = MessageBoxAnswer::button(QMessageBox::Cancel);
+        EditorFixture::press(QKeySequence::Save);
+        QVERIFY(!unexpected.answered);
+        const QString text = u"一,イチ\r\n二,ニ\r\n三,サン\r\n吉,"_s + lastAnswer + u"\r\n"_s;
+        QCOMPARE(f.fileBytes(5), shiftJis ? LevelFolder::cp932(text) : text.toUtf8());
+        QVERIFY(f.child<QLabel>(5, u"fileInfo"_s)->text().contains(shiftJis ? u"Shift-JIS"_s : u"UTF-8"_s));
+        QVERIFY(!f.page(5)->isModified());
+    }
+
+    // A missing page left empty is no file to write.
+    void anUntouchedMissingFileStaysMissing()
+    {
+        EditorFixture f;
+        QVERIFY(QFile::remove(f.folder.path(5)));
+        QVERIFY(f.open());
+        f.type(1, 0, Answer, u"x"_s);
+        QVERIFY(f.window->save());
+        QVERIFY(!QFile::exists(f.folder.path(5)));
+    }
+
+    void aFailedSaveKeepsTheChanges()
+    {
+        EditorFixture f;
+        QVERIFY(f.open());
+        f.type(1, 0, Answer, u"x"_s);
+        QVERIFY(f.folder.dir().removeRecursively());
+        MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Ok);
+        QVERIFY(!f.window->save());
+        QVERIFY(answer.answered);
+        QVERIFY2(answer.text.contains(u"1gkanji.dat could not be saved"_s), qPrintable(answer.text));
+        QVERIFY(f.page(1)->isModified());
+        QCOMPARE(f.tabs()->currentWidget(), f.page(1));
+    }
+};
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"
