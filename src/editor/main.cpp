@@ -1,5 +1,6 @@
 // mojinomori-editor [FOLDER]: the teachers' editor of the quiz's level files.
 
+#include "DesktopSetActions.h"
 #include "EditorWindow.h"
 #include "Pictures.h"
 #include "Translation.h"
@@ -81,7 +82,7 @@ int main(int argc, char *argv[])
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 
-    EditorWindow window;
+    EditorWindow window(desktopSetActions());
     if (!arguments.isEmpty())
         window.openFolder(arguments.first());
     window.show();

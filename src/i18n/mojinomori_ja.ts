@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DesktopSetActions</name>
+    <message>
+        <source>New set</source>
+        <translation>新しいセット</translation>
+    </message>
+    <message>
+        <source>The shipped level files cannot be found: is the quiz installed?</source>
+        <translation>もとの問題ファイルが見つかりません。もじのもりは入っていますか？</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the new set (an empty one is best)</source>
+        <translation>新しいセットを入れるフォルダーをえらんでください（空のフォルダーがよいです）</translation>
+    </message>
+    <message>
+        <source>The set could not be made:
+%1</source>
+        <translation>セットを作れませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>These files were in the folder already and were kept as they are: %1</source>
+        <translation>次のファイルはフォルダーにすでにあったので、そのままにしました: %1</translation>
+    </message>
+    <message>
+        <source>Play this set</source>
+        <translation>このセットで遊ぶ</translation>
+    </message>
+    <message>
+        <source>The quiz is not installed.</source>
+        <translation>もじのもりが入っていません。</translation>
+    </message>
+    <message>
+        <source>The quiz could not be started: %1</source>
+        <translation>もじのもりを始められませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Add to the menu</source>
+        <translation>メニューに入れる</translation>
+    </message>
+    <message>
+        <source>The menu entry could not be written: %1</source>
+        <translation>メニュー項目を書けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s menu now starts the quiz with this set.</source>
+        <translation>デスクトップのメニューから、このセットでもじのもりを始められるようになりました。</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>メニューから外す</translation>
+    </message>
+    <message>
+        <source>The menu entry could not be removed: %1</source>
+        <translation>メニュー項目を消せませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Edit prompt %1</source>
@@ -600,6 +657,71 @@ Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the
         <translation>問題のファイル「%1」が使えません。
 %2
 もじのもりを終わります。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>A menu entry cannot start the quiz in %1: the path holds a control character.</source>
+        <translation>%1 ではメニュー項目からもじのもりを始められません。パスに制御文字があります。</translation>
+    </message>
+    <message>
+        <source>A menu entry cannot start the quiz at %1: move it to a folder whose path has no percent sign and no control character.</source>
+        <translation>%1 のもじのもりはメニュー項目から始められません。パーセント記号と制御文字のないパスのフォルダーに移してください。</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation>フォルダー %1 を作れません。</translation>
+    </message>
+    <message>
+        <source>Cannot write the menu entry %1: %2</source>
+        <translation>メニュー項目 %1 を書けません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a menu entry of a set; it is left alone.</source>
+        <translation>%1 はセットのメニュー項目ではないので、そのままにします。</translation>
+    </message>
+    <message>
+        <source>Cannot remove the menu entry %1: %2</source>
+        <translation>メニュー項目 %1 を消せません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuizLauncher</name>
+    <message>
+        <source>The quiz (%1) is not installed.</source>
+        <translation>もじのもり（%1）が入っていません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 を始められません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetFolder</name>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation>フォルダー %1 を作れません。</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>%1 をコピーできません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 writable: %2</source>
+        <translation>%1 を書きこめるようにできません: %2</translation>
+    </message>
+    <message>
+        <source>The level files installed with the quiz were not found.</source>
+        <translation>もじのもりといっしょに入れた問題ファイルが見つかりません。</translation>
     </message>
 </context>
 <context>

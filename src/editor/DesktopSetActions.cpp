@@ -1,0 +1,90 @@
+#include "DesktopSetActions.h"
+
+#include "MenuEntry.h"
+#include "QuizLauncher.h"
+#include "SetFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DesktopSetActions)
+};
+
+QString newSetFromShippedFiles(QWidget *parent)
+{
+    if (SetFolder::shippedFolder().isEmpty()) {
+        QMessageBox::warning(parent, Text::tr("New set"),
+                             Text::tr("The shipped level files cannot be found: is the quiz installed?"));
+        return {};
+    }
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, Text::tr("Choose a folder for the new set (an empty one is best)"), QDir::homePath());
+    if (folder.isEmpty())
+        return {};
+    const SetFolder::CopyReport report = SetFolder::copyShippedSet(folder);
+    if (!report.ok()) {
+        QMessageBox::warning(parent, Text::tr("New set"),
+                             Text::tr("The set could not be made:\n%1").arg(report.errors.join(u'\n')));
+        return {};
+    }
+    if (!report.kept.isEmpty()) {
+        QMessageBox::information(
+            parent, Text::tr("New set"),
+            Text::tr("These files were in the folder already and were kept as they are: %1")
+                .arg(report.kept.join(QStringLiteral(", "))));
+    }
+    return folder;
+}
+
+void play(QWidget *parent, const QString &folder)
+{
+    QuizLauncher launcher;
+    if (launcher.program().isEmpty()) {
+        QMessageBox::warning(parent, Text::tr("Play this set"), Text::tr("The quiz is not installed."));
+        return;
+    }
+    if (!launcher.play(folder)) {
+        QMessageBox::warning(parent, Text::tr("Play this set"),
+                             Text::tr("The quiz could not be started: %1").arg(launcher.errorString()));
+    }
+}
+
+void addToMenu(QWidget *parent, const QString &folder)
+{
+    MenuEntry entry;
+    if (!entry.add(folder)) {
+        QMessageBox::warning(parent, Text::tr("Add to the menu"),
+                             Text::tr("The menu entry could not be written: %1").arg(entry.errorString()));
+        return;
+    }
+    QMessageBox::information(parent, Text::tr("Add to the menu"),
+                             Text::tr("The desktop's menu now starts the quiz with this set."));
+}
+
+void removeFromMenu(QWidget *parent, const QString &folder)
+{
+    MenuEntry entry;
+    if (!entry.remove(folder)) {
+        QMessageBox::warning(parent, Text::tr("Remove from the menu"),
+                             Text::tr("The menu entry could not be removed: %1").arg(entry.errorString()));
+    }
+}
+
+} // namespace
+
+SetActions desktopSetActions()
+{
+    SetActions actions;
+    actions.newSetFromShippedFiles = newSetFromShippedFiles;
+    actions.play = play;
+    actions.addToMenu = addToMenu;
+    actions.removeFromMenu = removeFromMenu;
+    actions.isInMenu = [](const QString &folder) { return MenuEntry().exists(folder); };
+    return actions;
+}
