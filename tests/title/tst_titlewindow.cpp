@@ -1,4 +1,5 @@
 #include "TitleWindow.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -488,8 +489,8 @@ void TestTitleWindow::frameGeometry()
     tick(frame + 1);
     QWidget *box = frameBox(frame);
     QVERIFY(box->isVisible());
-    // 975 twips is 81.25 pixels; positions are whole pixels at 12 twips each.
-    QCOMPARE(box->geometry(), QRect(leftTwips / 12, topTwips / 12, 81, 81));
+    // 975 twips is 81.25 pixels; positions are whole pixels.
+    QCOMPARE(box->geometry(), QRect(Twips::toPixels(leftTwips), Twips::toPixels(topTwips), 81, 81));
     QCOMPARE(box->visibleRegion().boundingRect(), visiblePart);
 }
 
