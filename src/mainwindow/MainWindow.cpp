@@ -135,6 +135,15 @@ static_assert(eachRoleOnce<Label>(LabelCount), "every label of the rules is one 
 static_assert(eachRoleOnce<Image>(ImageCount), "every image of the rules is one control");
 static_assert(eachRoleOnce<Timer>(TimerCount), "every timer of the rules is one control");
 
+constexpr int choiceRows()
+{
+    int rows = 0;
+    for (const ControlRow &row : Controls)
+        rows += row.kind == Kind::Choice ? 1 : 0;
+    return rows;
+}
+static_assert(choiceRows() == Question::ChoiceCount, "a clickable label for every choice of a question");
+
 const ControlRow &rowOf(Timer timer)
 {
     for (const ControlRow &row : Controls) {

@@ -291,7 +291,7 @@ void TestAnswering::identicalAnswerTexts()
                       .draws = alternativeDraws(int(entries.size()), alternatives) << answerDraw});
     QCOMPARE(quiz.prompt(), QStringLiteral("日"));
     QStringList shown;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         shown << quiz.window.text(choiceLabel(k));
     QCOMPARE(shown.join(QLatin1Char(' ')), choices);
 

@@ -164,7 +164,7 @@ void TestLevelStart::emptyPromptsAreCountedButNeverAsked()
         const Question &q = quiz.question();
         for (std::int16_t entry : {q.askedEntry, q.alternatives[0], q.alternatives[1], q.alternatives[2]})
             QVERIFY2(entry != 1 && entry != 4, qPrintable(QString::number(entry)));
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= Question::ChoiceCount; ++k) {
             const QString shown = quiz.window.text(choiceLabel(k));
             QVERIFY(shown != u"X"_qs && shown != u"Y"_qs);
         }

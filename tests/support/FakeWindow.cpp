@@ -1,6 +1,7 @@
 #include "FakeWindow.h"
 
 #include "quiz/BonusDraw.h"
+#include "quiz/QuestionPicker.h"
 #include "quiz/TimerTable.h"
 
 FakeWindow::FakeWindow()
@@ -14,7 +15,7 @@ FakeWindow::FakeWindow()
     texts[Label::LevelName] = QStringLiteral("レベル１");
     colors[Label::Prompt] = Rgb{255, 0, 0};
     labelVisible[Label::BonusNumber] = false;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         labelEnabled[choiceLabel(k)] = true;
     for (Image image : {Image::CorrectMark, Image::WrongMark, Image::Rocket})
         imageVisible[image] = false;
@@ -37,7 +38,11 @@ void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
 
 bool FakeWindow::choicesEnabled() const
 {
-    return labelEnabled.at(Label::Choice1) && labelEnabled.at(Label::Choice2) && labelEnabled.at(Label::Choice3);
+    for (int k = 1; k <= Question::ChoiceCount; ++k) {
+        if (!labelEnabled.at(choiceLabel(k)))
+            return false;
+    }
+    return true;
 }
 
 QString FakeWindow::levelItemPattern() const

@@ -50,18 +50,18 @@ QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
         if (!bank.prompts[i].isEmpty() || !bank.answers[i].isEmpty())
             return QStringLiteral("entry %1 beyond entryCount %2 is not empty").arg(i).arg(entryCount);
     }
-    if (!inRange(question.answerChoice, 1, 3))
+    if (!inRange(question.answerChoice, 1, Question::ChoiceCount))
         return QStringLiteral("answerChoice %1").arg(question.answerChoice);
     if (bank.prompts[question.askedEntry].isEmpty())
         return QStringLiteral("the entry asked, %1, is used").arg(question.askedEntry);
     if (window.text(choiceLabel(question.answerChoice)) != bank.answers[question.askedEntry])
         return QStringLiteral("choice %1 does not show the answer").arg(question.answerChoice);
-    const int entries[] = {question.askedEntry, question.alternatives[0], question.alternatives[1],
-                           question.alternatives[2]};
-    for (int i = 0; i < 4; ++i) {
+    QList<int> entries{question.askedEntry};
+    entries.append(QList<int>(question.alternatives.begin(), question.alternatives.end()));
+    for (int i = 0; i < entries.size(); ++i) {
         if (bank.prompts[entries[i]].isEmpty())
             return QStringLiteral("alternative %1 is used").arg(entries[i]);
-        for (int j = i + 1; j < 4; ++j) {
+        for (int j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j])
                 return QStringLiteral("entry %1 twice in one question").arg(entries[i]);
         }
