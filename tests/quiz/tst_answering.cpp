@@ -108,9 +108,8 @@ void TestAnswering::branches()
     const QString promptShown = quiz.window.text(Label::Prompt);
     const QString pairAnswer = quiz.window.text(Label::SolvedAnswer);
     const QString pairPrompt = quiz.window.text(Label::SolvedPrompt);
-    const std::int16_t promptTicks = quiz.rules.feedback().promptTicks();
-    QVERIFY(quiz.rules.feedback().markTicks() > 1);
-    QVERIFY(promptTicks > 0);
+    QVERIFY(!quiz.window.shown(Image::CorrectMark) && !quiz.window.shown(Image::WrongMark));
+    QVERIFY(quiz.window.promptTicksSinceEmptied() > 0);
 
     QVERIFY(right ? quiz.clickRight() : quiz.clickWrong());
 
@@ -127,7 +126,6 @@ void TestAnswering::branches()
     QCOMPARE(quiz.window.shown(Image::CorrectMark), right);
     QCOMPARE(quiz.window.shown(Image::WrongMark), !right);
     QCOMPARE(quiz.window.beeps, after.beeps);
-    QCOMPARE(quiz.rules.feedback().markTicks(), std::int16_t(0));
     QCOMPARE(quiz.levels().level(), std::int16_t(1));
 
     if (right) {
@@ -136,7 +134,6 @@ void TestAnswering::branches()
         QCOMPARE(quiz.window.text(Label::SolvedPrompt), prompt);
         QCOMPARE(quiz.bank().prompts[asked], QString());
         QCOMPARE(quiz.bank().answers[asked], answer);
-        QCOMPARE(quiz.rules.feedback().promptTicks(), std::int16_t(0));
         QVERIFY(quiz.question().askedEntry != asked);
         QVERIFY(!quiz.prompt().isEmpty());
     } else {
@@ -144,9 +141,17 @@ void TestAnswering::branches()
         QCOMPARE(quiz.window.text(Label::SolvedAnswer), pairAnswer);
         QCOMPARE(quiz.window.text(Label::SolvedPrompt), pairPrompt);
         QCOMPARE(quiz.bank().prompts[asked], prompt);
-        QCOMPARE(quiz.rules.feedback().promptTicks(), promptTicks);
         QCOMPARE(quiz.question().askedEntry, asked);
         QCOMPARE(quiz.window.text(choiceLabel(quiz.question().answerChoice)), answer);
+    }
+
+    // Any answer starts the mark's pause afresh: the mark goes at the 2nd
+    // feedback tick. Only a right answer starts the prompt's: a prompt
+    // still to come comes at the 3rd prompt tick after the last right one.
+    QCOMPARE(quiz.feedbackTicksUntilMarksHidden(), 2);
+    if (quiz.window.text(Label::Prompt).isEmpty()) {
+        QVERIFY(quiz.promptTicksUntilShown() > 0);
+        QCOMPARE(quiz.window.promptTicksSinceEmptied(), 3);
     }
 }
 

@@ -21,11 +21,26 @@ FakeWindow::FakeWindow()
         imageVisible[image] = false;
     imageTops[Image::Rocket] = BonusDraw::RocketStartTop;
     for (const TimerSetting &setting : TimerTable) {
+        ticks[setting.timer] = 0;
         timerEnabled[setting.timer] = setting.runningAtStart;
         if (setting.runningAtStart)
             timerStartedAt[setting.timer] = 0;
     }
     levelItems.fill(true);
+}
+
+void FakeWindow::setLabelText(Label label, const QString &text)
+{
+    texts[label] = text;
+    if (label == Label::Prompt && text.isEmpty())
+        promptEmptiedAtTick = ticks[Timer::Prompt];
+}
+
+void FakeWindow::setImageVisible(Image image, bool visible)
+{
+    imageVisible[image] = visible;
+    if (visible && (image == Image::CorrectMark || image == Image::WrongMark))
+        markShownAtTick = ticks[Timer::Feedback];
 }
 
 void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
