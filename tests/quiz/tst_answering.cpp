@@ -68,6 +68,8 @@ private slots:
     void levelSixGoesOnAfterItsLevelUps();
     void missAtTheScoreLimits_data();
     void missAtTheScoreLimits();
+    void noSuchChoice_data();
+    void noSuchChoice();
 
 private:
     void checkLevelChange(const QuizFixture &quiz, const QString &answers, const LevelAfter &after);
@@ -357,6 +359,42 @@ void TestAnswering::missAtTheScoreLimits()
     QVERIFY(quiz.play(QStringLiteral("W")));
     QCOMPARE(QString::number(quiz.tally().score), shown);
     QCOMPARE(quiz.window.text(Label::Score), shown);
+}
+
+void TestAnswering::noSuchChoice_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addRow("0") << 0;
+    QTest::addRow("one past the last") << Question::ChoiceCount + 1;
+    QTest::addRow("negative") << -1;
+}
+
+// A click can only come from one of the choices; anything else is no
+// answer at all, right or wrong.
+void TestAnswering::noSuchChoice()
+{
+    QFETCH(int, choice);
+
+    QuizFixture quiz;
+    QVERIFY(quiz.play(QStringLiteral("RW")));
+    const FakeWindow before = quiz.window;
+    const Tally tally = quiz.tally();
+    const std::int16_t asked = quiz.question().askedEntry;
+    const std::int16_t answerChoice = quiz.question().answerChoice;
+    const int draws = quiz.random.drawCount;
+
+    quiz.rules.answer(choice);
+
+    QCOMPARE(quiz.tally().rightCount, tally.rightCount);
+    QCOMPARE(quiz.tally().wrongCount, tally.wrongCount);
+    QCOMPARE(quiz.tally().missStreak, tally.missStreak);
+    QCOMPARE(quiz.tally().score, tally.score);
+    QCOMPARE(quiz.question().askedEntry, asked);
+    QCOMPARE(quiz.question().answerChoice, answerChoice);
+    QCOMPARE(quiz.random.drawCount, draws);
+    QCOMPARE(quiz.window.texts, before.texts);
+    QCOMPARE(quiz.window.imageVisible, before.imageVisible);
+    QCOMPARE(quiz.window.beeps, before.beeps);
 }
 
 QTEST_GUILESS_MAIN(TestAnswering)
