@@ -5,6 +5,7 @@
 #include "FakeWindow.h"
 #include "Invariants.h"
 #include "ScriptedRandom.h"
+#include "SimClock.h"
 #include "quiz/LevelFileError.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuizRules.h"
@@ -34,7 +35,7 @@ void writeLevels(const QDir &dir, const QByteArray &bytes)
         QFile::link(first, dir.filePath(levelFileName(level)));
 }
 
-void play(QuizRules &rules, FakeWindow &window, std::uint8_t event)
+void play(QuizRules &rules, FakeWindow &window, SimClock &clock, std::uint8_t event)
 {
     switch (event % 8) {
     case 0:
@@ -50,18 +51,18 @@ void play(QuizRules &rules, FakeWindow &window, std::uint8_t event)
         break;
     }
     case 4:
-        rules.onFeedbackTick();
+        clock.tick(Timer::Feedback);
         break;
     case 5:
-        rules.onPromptTick();
+        clock.tick(Timer::Prompt);
         break;
     case 6:
         if (window.enabled(Timer::RocketRise))
-            rules.onRiseTick();
+            clock.tick(Timer::RocketRise);
         break;
     default:
         if (window.enabled(Timer::BonusSpin))
-            rules.onBonusSpinTick();
+            clock.tick(Timer::BonusSpin);
         break;
     }
 }
@@ -80,10 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FakeWindow window;
     ScriptedRandom random;
     QuizRules rules(window, random, QDir(dir.path()));
+    SimClock clock(rules, window);
     try {
         rules.startUp();
         for (char event : events) {
-            play(rules, window, std::uint8_t(event));
+            play(rules, window, clock, std::uint8_t(event));
             const QString broken = checkInvariants(rules, window);
             if (!broken.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(broken));

@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "Sound.h"
 #include "TextFit.h"
+#include "Twips.h"
 
 #include "quiz/ClockRandom.h"
 #include "quiz/LevelFileError.h"
@@ -20,23 +21,16 @@
 #include <QPalette>
 #include <QTimer>
 
-#include <cmath>
 #include <optional>
 #include <variant>
 
 namespace {
 
 using Fonts::Face;
+using Twips::toPixels;
 
-// The layout is drawn in twips at 120 dpi: 12 twips to a logical pixel.
-constexpr double TwipsPerPixel = 12.0;
 constexpr int ClientWidthTwips = 6204;
 constexpr int ClientHeightTwips = 3168;
-
-int toPixels(double twips)
-{
-    return int(std::lround(twips / TwipsPerPixel));
-}
 
 enum class Kind { Label, Choice, Picture, Line, Frame, Timer };
 
@@ -140,6 +134,15 @@ constexpr bool eachRoleOnce(int roleCount)
 static_assert(eachRoleOnce<Label>(LabelCount), "every label of the rules is one control");
 static_assert(eachRoleOnce<Image>(ImageCount), "every image of the rules is one control");
 static_assert(eachRoleOnce<Timer>(TimerCount), "every timer of the rules is one control");
+
+constexpr int choiceRows()
+{
+    int rows = 0;
+    for (const ControlRow &row : Controls)
+        rows += row.kind == Kind::Choice ? 1 : 0;
+    return rows;
+}
+static_assert(choiceRows() == Question::ChoiceCount, "a clickable label for every choice of a question");
 
 const ControlRow &rowOf(Timer timer)
 {

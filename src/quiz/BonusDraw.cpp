@@ -1,6 +1,7 @@
 #include "BonusDraw.h"
 
 #include "Int16.h"
+#include "QuestionPicker.h"
 #include "QuizWindow.h"
 #include "RandomSource.h"
 
@@ -16,7 +17,7 @@ constexpr int LaunchStreak = 10;
 
 void setChoicesEnabled(QuizWindow &window, bool enabled)
 {
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         window.setLabelEnabled(choiceLabel(k), enabled);
 }
 

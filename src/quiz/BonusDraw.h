@@ -23,10 +23,6 @@ public:
 
     BonusDraw(QuizWindow &window, RandomSource &random);
 
-    [[nodiscard]] std::int16_t riseOffset() const { return m_riseOffset; }
-    [[nodiscard]] std::int16_t number() const { return m_number; }
-    [[nodiscard]] double rocketTop() const { return m_rocketTop; }
-
     // The stage that `bonusStreak`, the right answers since the last draw,
     // calls for after an answer: reset at 1, preview at 9, launch at 10.
     void step(int bonusStreak);

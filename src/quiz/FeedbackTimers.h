@@ -17,9 +17,6 @@ class FeedbackTimers
 public:
     explicit FeedbackTimers(QuizWindow &window);
 
-    [[nodiscard]] std::int16_t markTicks() const { return m_markTicks; }
-    [[nodiscard]] std::int16_t promptTicks() const { return m_promptTicks; }
-
     // A right answer: the correct mark, the bell, and the solved pair in
     // place of the prompt.
     void showRight(const QString &prompt, const QString &answer);

@@ -36,7 +36,8 @@ void QuestionPicker::pick(const QuestionBank &bank, int entryCount)
 {
     drawPrompt(bank, entryCount);
     drawAlternatives(bank, entryCount);
-    m_question.answerChoice = std::int16_t(std::clamp(int(std::floor(m_random.draw() * 3 + 1)), 1, 3));
+    constexpr int choices = Question::ChoiceCount;
+    m_question.answerChoice = std::int16_t(std::clamp(int(std::floor(m_random.draw() * choices + 1)), 1, choices));
 }
 
 void QuestionPicker::drawPrompt(const QuestionBank &bank, int entryCount)
@@ -70,15 +71,16 @@ QuestionPicker::EntrySet QuestionPicker::readingsToLeaveOut(const QuestionBank &
 bool QuestionPicker::alternativesValid(const QuestionBank &bank, int entryCount) const
 {
     const auto &alternatives = m_question.alternatives;
-    const auto &[first, second, third] = alternatives;
-    const std::array entries{m_question.askedEntry, first, second, third};
+    std::array<std::int16_t, Question::ChoiceCount + 1> entries{m_question.askedEntry};
+    std::copy(alternatives.begin(), alternatives.end(), entries.begin() + 1);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j])
                 return false;
         }
     }
-    if (bank.prompts[first].isEmpty() || bank.prompts[second].isEmpty() || bank.prompts[third].isEmpty())
+    const auto used = [&](std::int16_t entry) { return bank.prompts[entry].isEmpty(); };
+    if (std::any_of(alternatives.begin(), alternatives.end(), used))
         return false;
     const auto reads = [&](std::int16_t entry) { return readsAsAnswer(bank, entry); };
     if (std::none_of(alternatives.begin(), alternatives.end(), reads))
@@ -92,19 +94,18 @@ void QuestionPicker::drawAlternatives(const QuestionBank &bank, int entryCount)
 {
     if (alternativesValid(bank, entryCount))
         return;
-    // Redrawing all three until they are valid picks each valid ordered
-    // triple with equal chance. Picking the n-th remaining entry that may be
-    // offered three times gives the same distribution without the retries,
-    // which run into the millions when a large bank is nearly used up.
-    auto &[first, second, third] = m_question.alternatives;
+    // Redrawing all of them until they are valid picks each valid ordered
+    // choice of alternatives with equal chance. Picking the n-th remaining
+    // entry that may be offered, one alternative after the other, gives the
+    // same distribution without the retries, which run into the millions
+    // when a large bank is nearly used up.
     EntrySet skip = readingsToLeaveOut(bank, entryCount);
-    const int pool = bank.availableCount(entryCount) - 1 - int(skip.count());
+    int pool = bank.availableCount(entryCount) - 1 - int(skip.count());
     skip.set(std::size_t(m_question.askedEntry));
-    first = nthAvailable(bank, entryCount, drawBelow(pool), skip);
-    skip.set(std::size_t(first));
-    second = nthAvailable(bank, entryCount, drawBelow(pool - 1), skip);
-    skip.set(std::size_t(second));
-    third = nthAvailable(bank, entryCount, drawBelow(pool - 2), skip);
+    for (std::int16_t &alternative : m_question.alternatives) {
+        alternative = nthAvailable(bank, entryCount, drawBelow(pool--), skip);
+        skip.set(std::size_t(alternative));
+    }
 }
 
 std::int16_t QuestionPicker::drawBelow(int count)

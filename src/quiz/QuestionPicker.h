@@ -11,16 +11,19 @@ class RandomSource;
 // The question on screen, as entries of the bank.
 struct Question
 {
-    std::int16_t askedEntry = 0;                // whose prompt is asked
-    std::array<std::int16_t, 3> alternatives{}; // whose answers fill the choices
-    std::int16_t answerChoice = 0;              // 1..3: the choice that shows the asked entry's answer
+    // The child picks the reading among three choices.
+    static constexpr int ChoiceCount = 3;
 
-    // The entry whose answer choice k (1..3) shows.
+    std::int16_t askedEntry = 0;                          // whose prompt is asked
+    std::array<std::int16_t, ChoiceCount> alternatives{}; // whose answers fill the choices
+    std::int16_t answerChoice = 0; // 1..ChoiceCount: the choice that shows the asked entry's answer
+
+    // The entry whose answer choice k (1..ChoiceCount) shows.
     [[nodiscard]] std::int16_t entryAt(int k) const { return k == answerChoice ? askedEntry : alternatives[k - 1]; }
 };
 
-// Question selection: which entry is asked, which three others fill the
-// choices, and where among them the answer stands.
+// Question selection: which entry is asked, which others fill the choices,
+// and where among them the answer stands.
 class QuestionPicker
 {
 public:

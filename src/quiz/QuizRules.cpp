@@ -43,14 +43,14 @@ void QuizRules::showChoices()
 {
     const QuestionBank &bank = m_levels.bank();
     const Question &question = m_picker.question();
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         m_window.setLabelText(choiceLabel(k), bank.answers[question.alternatives[k - 1]]);
     m_window.setLabelText(choiceLabel(question.answerChoice), bank.answers[question.askedEntry]);
 }
 
 void QuizRules::answer(int choice)
 {
-    if (choice < 1 || choice > 3)
+    if (choice < 1 || choice > Question::ChoiceCount)
         return;
     const QuestionBank &bank = m_levels.bank();
     const Question &question = m_picker.question();

@@ -30,25 +30,23 @@ public:
     // A level picked from the menu, or reached by a level-up or level-down.
     void startLevel(int level);
     void nextQuestion();
-    // The child clicked choice 1..3.
+    // The child clicked choice 1..Question::ChoiceCount.
     void answer(int choice);
 
-    void onFeedbackTick();
-    void onPromptTick();
-    void onRiseTick();
-    void onBonusSpinTick();
-    // The handler of each timer of the window.
+    // A tick of one of the window's timers, handed to the part it drives.
     void onTick(Timer timer);
 
     // What the rules hold, for reading.
     [[nodiscard]] const LevelBank &levels() const { return m_levels; }
     [[nodiscard]] const Question &question() const { return m_picker.question(); }
     [[nodiscard]] const Tally &tally() const { return m_scoring.tally(); }
-    [[nodiscard]] const FeedbackTimers &feedback() const { return m_feedback; }
-    [[nodiscard]] const BonusDraw &bonusDraw() const { return m_bonus; }
 
 private:
     void showChoices();
+    void onFeedbackTick();
+    void onPromptTick();
+    void onRiseTick();
+    void onBonusSpinTick();
 
     QuizWindow &m_window;
     LevelBank m_levels;

@@ -2,6 +2,7 @@
 
 #include "BallFrames.h"
 #include "Pictures.h"
+#include "Twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -65,11 +66,7 @@ namespace {
 
 TitleWindow *theTitleWindow = nullptr;
 
-// The window was laid out in twips at 12 twips a logical pixel.
-constexpr int pixels(int twips)
-{
-    return twips >= 0 ? (twips + 6) / 12 : -((-twips + 6) / 12);
-}
+using Twips::toPixels;
 
 // The control table: the name each control is known by outside the program.
 struct ControlNames
@@ -81,6 +78,7 @@ struct ControlNames
 };
 constexpr ControlNames Names{"cright", "Picture7", "Picture8(%1)", "Timer1"};
 
+// Places and sizes in twips.
 constexpr int ClientWidth = 5964;
 constexpr int ClientHeight = 3384;
 constexpr int ClientLeftOnScreen = 2052;
@@ -182,17 +180,17 @@ void TitleWindow::load()
     m_form->setPalette(white);
 
     // setGeometry places the client area (not the frame) on the screen.
-    const QSize client(pixels(ClientWidth), pixels(ClientHeight));
+    const QSize client(toPixels(ClientWidth), toPixels(ClientHeight));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint screenOrigin = screen ? screen->geometry().topLeft() : QPoint();
     m_form->setFixedSize(client);
     m_form->setGeometry(QRect(
-        screenOrigin + QPoint(pixels(ClientLeftOnScreen), pixels(ClientTopOnScreen)), client));
+        screenOrigin + QPoint(toPixels(ClientLeftOnScreen), toPixels(ClientTopOnScreen)), client));
 
     // The banner's box is wider than the client area; the window cuts off its
     // right-hand strip, where the banner has nothing.
     m_bannerBox = pictureBox(m_form, QLatin1String(Names.banner), Qt::white);
-    m_bannerBox->setGeometry(0, 0, pixels(BannerWidth), pixels(BannerHeight));
+    m_bannerBox->setGeometry(0, 0, toPixels(BannerWidth), toPixels(BannerHeight));
     m_bannerBox->setPixmap(m_bannerPicture);
     // The banner is lettering drawn as a picture: a screen reader reads its
     // heading, and the credit line on request.
@@ -205,8 +203,8 @@ void TitleWindow::load()
     const QColor frameBackground = QApplication::palette().color(QPalette::Base);
     for (int frame = 0; frame < FrameCount; ++frame) {
         QLabel *box = pictureBox(m_bannerBox, QString::fromLatin1(Names.frame).arg(frame), frameBackground);
-        box->setGeometry(pixels(FramePlaces[frame].left), pixels(FramePlaces[frame].top),
-                         pixels(FrameBoxSize), pixels(FrameBoxSize));
+        box->setGeometry(toPixels(FramePlaces[frame].left), toPixels(FramePlaces[frame].top),
+                         toPixels(FrameBoxSize), toPixels(FrameBoxSize));
         box->setPixmap(m_framePictures[frame]);
         box->setAccessibleName(frame == FrameCount - 1 ? QStringLiteral("地球") : QStringLiteral("ボール"));
         m_frameBoxes[frame] = box;

@@ -41,14 +41,6 @@ public:
     // object names of the table in TitleWindow.cpp.
     QWidget *window() const;
 
-    std::int16_t frameTick() const { return m_frameTick; }
-
-    // Handlers of the window, public so that tests can run them directly.
-    // The animation starts from its first frame when the window loads, and
-    // the frame timer moves it on by one frame.
-    void startAnimation();
-    void onFrameTick();
-
 private:
     TitleWindow();
     ~TitleWindow();
@@ -58,12 +50,16 @@ private:
     void load();
     void unload();
     void preparePictures();
+    // The animation starts from its first frame when the window loads, and
+    // each tick of the frame timer moves it on by one frame.
+    void startAnimation();
+    void onFrameTick();
 
     TitleForm *m_form = nullptr;
     QLabel *m_bannerBox = nullptr;
     std::array<QLabel *, FrameCount> m_frameBoxes{};
     QTimer *m_frameTimer = nullptr;
-    std::int16_t m_frameTick = 0;
+    std::int16_t m_frameTick = 0; // the animation's counter, 0..14
 
     // Rendered on the first load and reused by every later one.
     bool m_picturesReady = false;

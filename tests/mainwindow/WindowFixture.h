@@ -4,6 +4,7 @@
 #include "quiz/LevelFileError.h"
 #include "LevelFolder.h"
 #include "ScriptedRandom.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -12,7 +13,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
 #include <memory>
 
 // A main window on a folder of numbered level files ("L1P0" / "L1A0" …),
@@ -51,13 +51,16 @@ public:
     [[nodiscard]] QLabel *label(const QString &name) const { return control<QLabel>(name); }
     [[nodiscard]] QTimer *timer(const QString &name) const { return control<QTimer>(name); }
 
-    // A point of the client area given in twips, in the coordinates of the
-    // top-level window, where a click through QWindow starts its search for
-    // the frontmost control.
+    // A point of the client area given in twips, in the client's pixels.
+    [[nodiscard]] static QPoint clientPoint(int xTwips, int yTwips)
+    {
+        return {Twips::toPixels(xTwips), Twips::toPixels(yTwips)};
+    }
+    // The same point in the coordinates of the top-level window, where a
+    // click through QWindow starts its search for the frontmost control.
     [[nodiscard]] QPoint windowPoint(int xTwips, int yTwips) const
     {
-        const QPoint client(int(std::lround(xTwips / 12.0)), int(std::lround(yTwips / 12.0)));
-        return this->client()->mapTo(form, client);
+        return client()->mapTo(form, clientPoint(xTwips, yTwips));
     }
     void clickAt(int xTwips, int yTwips) const
     {

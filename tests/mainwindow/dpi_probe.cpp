@@ -194,7 +194,11 @@ int main(int argc, char *argv[])
     QWidget *card = title.window();
     if (!card || !QTest::qWaitForWindowExposed(card))
         return 1;
-    card->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    // The probe moves the animation on itself, one tick of the frame timer
+    // at a time.
+    QTimer *frameTimer = card->findChild<QTimer *>(QStringLiteral("Timer1"));
+    frameTimer->stop();
+    const auto tick = [frameTimer] { QMetaObject::invokeMethod(frameTimer, "timeout"); };
     QJsonObject titleReport;
     titleReport["ratio"] = card->devicePixelRatioF();
     titleReport["window"] = json(card->size());
@@ -205,10 +209,10 @@ int main(int argc, char *argv[])
     const QPixmap banner = card->grab();
     titleReport["grab"] = json(banner.size());
     saved = save(banner, out, "title-banner.png") && saved;
-    title.onFrameTick(); // frame 0, the first ball
+    tick(); // frame 0, the first ball
     saved = save(card->grab(), out, "title-ball.png") && saved;
     for (int frame = 1; frame <= 11; ++frame)
-        title.onFrameTick();
+        tick();
     saved = save(card->grab(), out, "title-globe.png") && saved;
     report["title"] = titleReport;
 

@@ -159,7 +159,7 @@ void TestAccessibility::promptAndChoicesReadTheirText()
     QCOMPARE(prompt->role(), QAccessible::StaticText);
     QCOMPARE(prompt->text(QAccessible::Name), QStringLiteral("雨"));
 
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= Question::ChoiceCount; ++k) {
         QLabel *label = w.label(QStringLiteral("Label2(%1)").arg(k));
         QAccessibleInterface *choice = accessible(label);
         QVERIFY(choice);

@@ -76,7 +76,7 @@ void TestClicks::clickGoesToFrontmostControl()
         w.form->setImageVisible(Image::Rocket, true);
         break;
     case Before::DisableChoices:
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= Question::ChoiceCount; ++k)
             w.form->setLabelEnabled(choiceLabel(k), false);
         break;
     case Before::ShowMarks:

@@ -291,8 +291,7 @@ void TestLayout::frontmostControl()
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form));
 
-    const QPoint pixel(int(std::lround(twips.x() / 12.0)), int(std::lround(twips.y() / 12.0)));
-    QWidget *hit = w.client()->childAt(pixel);
+    QWidget *hit = w.client()->childAt(WindowFixture::clientPoint(twips.x(), twips.y()));
     QCOMPARE(hit ? hit->objectName() : QString(), frontmost);
 }
 
@@ -432,7 +431,7 @@ void TestLayout::rocketIsPlacedAtItsTop()
 
     WindowFixture w;
     // The window places the rocket where the bonus draw starts it.
-    QCOMPARE(w.control("Image2")->y(), int(std::lround(BonusDraw::RocketStartTop / 12)));
+    QCOMPARE(w.control("Image2")->y(), Twips::toPixels(BonusDraw::RocketStartTop));
     w.form->setImageTop(Image::Rocket, top);
     QCOMPARE(w.control("Image2")->pos(), QPoint(260, y));
 }

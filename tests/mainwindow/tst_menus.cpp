@@ -227,7 +227,7 @@ void TestMenus::levelItemWorksByClickWhileChoicesAreDisabled()
 {
     WindowFixture w;
     QVERIFY(w.start());
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         w.form->setLabelEnabled(choiceLabel(k), false);
 
     QMenuBar *bar = w.form->menuBar();

@@ -68,6 +68,8 @@ private slots:
     void levelSixGoesOnAfterItsLevelUps();
     void missAtTheScoreLimits_data();
     void missAtTheScoreLimits();
+    void noSuchChoice_data();
+    void noSuchChoice();
 
 private:
     void checkLevelChange(const QuizFixture &quiz, const QString &answers, const LevelAfter &after);
@@ -108,9 +110,8 @@ void TestAnswering::branches()
     const QString promptShown = quiz.window.text(Label::Prompt);
     const QString pairAnswer = quiz.window.text(Label::SolvedAnswer);
     const QString pairPrompt = quiz.window.text(Label::SolvedPrompt);
-    const std::int16_t promptTicks = quiz.rules.feedback().promptTicks();
-    QVERIFY(quiz.rules.feedback().markTicks() > 1);
-    QVERIFY(promptTicks > 0);
+    QVERIFY(!quiz.window.shown(Image::CorrectMark) && !quiz.window.shown(Image::WrongMark));
+    QVERIFY(quiz.window.promptTicksSinceEmptied() > 0);
 
     QVERIFY(right ? quiz.clickRight() : quiz.clickWrong());
 
@@ -127,7 +128,6 @@ void TestAnswering::branches()
     QCOMPARE(quiz.window.shown(Image::CorrectMark), right);
     QCOMPARE(quiz.window.shown(Image::WrongMark), !right);
     QCOMPARE(quiz.window.beeps, after.beeps);
-    QCOMPARE(quiz.rules.feedback().markTicks(), std::int16_t(0));
     QCOMPARE(quiz.levels().level(), std::int16_t(1));
 
     if (right) {
@@ -136,7 +136,6 @@ void TestAnswering::branches()
         QCOMPARE(quiz.window.text(Label::SolvedPrompt), prompt);
         QCOMPARE(quiz.bank().prompts[asked], QString());
         QCOMPARE(quiz.bank().answers[asked], answer);
-        QCOMPARE(quiz.rules.feedback().promptTicks(), std::int16_t(0));
         QVERIFY(quiz.question().askedEntry != asked);
         QVERIFY(!quiz.prompt().isEmpty());
     } else {
@@ -144,9 +143,17 @@ void TestAnswering::branches()
         QCOMPARE(quiz.window.text(Label::SolvedAnswer), pairAnswer);
         QCOMPARE(quiz.window.text(Label::SolvedPrompt), pairPrompt);
         QCOMPARE(quiz.bank().prompts[asked], prompt);
-        QCOMPARE(quiz.rules.feedback().promptTicks(), promptTicks);
         QCOMPARE(quiz.question().askedEntry, asked);
         QCOMPARE(quiz.window.text(choiceLabel(quiz.question().answerChoice)), answer);
+    }
+
+    // Any answer starts the mark's pause afresh: the mark goes at the 2nd
+    // feedback tick. Only a right answer starts the prompt's: a prompt
+    // still to come comes at the 3rd prompt tick after the last right one.
+    QCOMPARE(quiz.feedbackTicksUntilMarksHidden(), 2);
+    if (quiz.window.text(Label::Prompt).isEmpty()) {
+        QVERIFY(quiz.promptTicksUntilShown() > 0);
+        QCOMPARE(quiz.window.promptTicksSinceEmptied(), 3);
     }
 }
 
@@ -291,7 +298,7 @@ void TestAnswering::identicalAnswerTexts()
                       .draws = alternativeDraws(int(entries.size()), alternatives) << answerDraw});
     QCOMPARE(quiz.prompt(), QStringLiteral("日"));
     QStringList shown;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         shown << quiz.window.text(choiceLabel(k));
     QCOMPARE(shown.join(QLatin1Char(' ')), choices);
 
@@ -352,6 +359,42 @@ void TestAnswering::missAtTheScoreLimits()
     QVERIFY(quiz.play(QStringLiteral("W")));
     QCOMPARE(QString::number(quiz.tally().score), shown);
     QCOMPARE(quiz.window.text(Label::Score), shown);
+}
+
+void TestAnswering::noSuchChoice_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addRow("0") << 0;
+    QTest::addRow("one past the last") << Question::ChoiceCount + 1;
+    QTest::addRow("negative") << -1;
+}
+
+// A click can only come from one of the choices; anything else is no
+// answer at all, right or wrong.
+void TestAnswering::noSuchChoice()
+{
+    QFETCH(int, choice);
+
+    QuizFixture quiz;
+    QVERIFY(quiz.play(QStringLiteral("RW")));
+    const FakeWindow before = quiz.window;
+    const Tally tally = quiz.tally();
+    const std::int16_t asked = quiz.question().askedEntry;
+    const std::int16_t answerChoice = quiz.question().answerChoice;
+    const int draws = quiz.random.drawCount;
+
+    quiz.rules.answer(choice);
+
+    QCOMPARE(quiz.tally().rightCount, tally.rightCount);
+    QCOMPARE(quiz.tally().wrongCount, tally.wrongCount);
+    QCOMPARE(quiz.tally().missStreak, tally.missStreak);
+    QCOMPARE(quiz.tally().score, tally.score);
+    QCOMPARE(quiz.question().askedEntry, asked);
+    QCOMPARE(quiz.question().answerChoice, answerChoice);
+    QCOMPARE(quiz.random.drawCount, draws);
+    QCOMPARE(quiz.window.texts, before.texts);
+    QCOMPARE(quiz.window.imageVisible, before.imageVisible);
+    QCOMPARE(quiz.window.beeps, before.beeps);
 }
 
 QTEST_GUILESS_MAIN(TestAnswering)

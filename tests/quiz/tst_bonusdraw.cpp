@@ -86,15 +86,23 @@ private slots:
         QVERIFY(quiz.playToLaunch(draw));
 
         QCOMPARE(quiz.window.text(Label::BonusNumber), shown);
-        QCOMPARE(QString::number(quiz.rules.bonusDraw().number()), shown);
-        QCOMPARE(quiz.rules.bonusDraw().riseOffset(), std::int16_t(0));
         QCOMPARE(quiz.tally().bonusStreak, std::int16_t(10));
         QVERIFY(quiz.window.enabled(Timer::RocketRise));
         QVERIFY(quiz.window.enabled(Timer::BonusSpin));
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= Question::ChoiceCount; ++k)
             QVERIFY(!quiz.window.labelEnabled.at(choiceLabel(k)));
         QVERIFY(quiz.window.shown(Image::Rocket));
         QCOMPARE(quiz.window.top(Image::Rocket), 2640.0);
+
+        // The number runs on from the one shown, and the first rise tick
+        // places the rocket at its start.
+        const qint64 launch = quiz.now();
+        quiz.advanceTo(launch + 23);
+        QCOMPARE(quiz.window.text(Label::BonusNumber), QString::number(shown.toInt() + 1));
+        quiz.advanceTo(launch + 100);
+        QCOMPARE(quiz.window.top(Image::Rocket), 2640.0);
+        quiz.advanceTo(launch + 200);
+        QCOMPARE(quiz.window.top(Image::Rocket), 2526.0);
     }
 
     void riseAndSettlement()
@@ -206,16 +214,16 @@ private slots:
         if (numberAtRiseEnd >= 0) {
             // One round of the number at the most.
             for (int extra = 0; extra <= BonusDraw::HighestBonus; ++extra) {
-                if (quiz.rules.bonusDraw().number() == numberAtRiseEnd)
+                if (quiz.window.text(Label::BonusNumber) == QString::number(numberAtRiseEnd))
                     break;
-                quiz.rules.onBonusSpinTick();
+                quiz.clock.tick(Timer::BonusSpin);
             }
         }
         quiz.advanceTo(launch + RiseEnd);
         QVERIFY(!quiz.window.enabled(Timer::RocketRise));
         QVERIFY(quiz.window.enabled(Timer::BonusSpin));
         if (numberAtRiseEnd >= 0)
-            QCOMPARE(int(quiz.rules.bonusDraw().number()), numberAtRiseEnd);
+            QCOMPARE(quiz.window.text(Label::BonusNumber), QString::number(numberAtRiseEnd));
         quiz.advanceTo(launch + Settlement);
 
         QCOMPARE(quiz.window.text(Label::BonusNumber), bonus);
@@ -295,10 +303,10 @@ private slots:
         QVERIFY(!quiz.window.shown(Label::BonusNumber));
         QVERIFY(!quiz.window.shown(Image::Rocket));
         QVERIFY(!quiz.window.enabled(Timer::RocketRise));
-        const std::int16_t value = quiz.rules.bonusDraw().number();
+        const QString value = quiz.window.text(Label::BonusNumber);
         quiz.clock.advance(300);
         QVERIFY(quiz.window.enabled(Timer::BonusSpin));
-        QVERIFY(quiz.rules.bonusDraw().number() != value);
+        QVERIFY(quiz.window.text(Label::BonusNumber) != value);
 
         // Ten right answers after the level start make the next draw, and its
         // settlement ends the cycling.
@@ -332,7 +340,7 @@ private slots:
         quiz.advanceTo(launch + clickAt);
         const Tally before = quiz.tally();
 
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= Question::ChoiceCount; ++k)
             QVERIFY(!quiz.click(k));
 
         const Tally &s = quiz.tally();

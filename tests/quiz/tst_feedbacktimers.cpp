@@ -164,15 +164,14 @@ private slots:
         const QString solvedAnswer = quiz.window.text(Label::SolvedAnswer);
         quiz.advanceTo(wrongAt);
         QVERIFY(!quiz.window.text(Label::SolvedAnswer).isEmpty());
-        const std::int16_t promptTicks = quiz.rules.feedback().promptTicks();
         QVERIFY(quiz.clickWrong());
-        QCOMPARE(quiz.rules.feedback().promptTicks(), promptTicks);
         QCOMPARE(quiz.window.text(Label::Prompt), QString());
         QCOMPARE(quiz.window.text(Label::SolvedAnswer), solvedAnswer);
 
         const Seen seen = watch(quiz, 8000);
         QCOMPARE(seen.marksHidden, wrongMarkHidden);
         QCOMPARE(seen.pairEmptied, pairEmptied);
+        // The wrong answer leaves the prompt's pause alone.
         QCOMPARE(seen.promptShown, qint64(6000));
     }
 
@@ -247,46 +246,53 @@ private slots:
         QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
     }
 
-    // Hours without an answer: the counters stop at 32767 and the effects
-    // they stand for stay in force.
+    // Hours without an answer: the tick counters stop at their limit of
+    // 32767 instead of wrapping round, so the effects they stand for stay in
+    // force, and the next answer starts its pauses afresh.
     void tickCountersStopAtTheLimit_data()
     {
         QTest::addColumn<int>("ticks"); // of both timers, all at once
-        QTest::addColumn<int>("markTicks");
-        QTest::addColumn<int>("promptTicks");
 
         // Then the feedback timer ticks twice (3500, 4000) and the prompt
-        // timer once (4000).
-        QTest::addRow("both at the limit") << 32767 << 32767 << 32767;
-        QTest::addRow("one below") << 32766 << 32767 << 32767;
-        QTest::addRow("two below") << 32765 << 32767 << 32766;
+        // timer once (4000): the counters reach the limit before, at or
+        // after the level pick below.
+        QTest::addRow("both at the limit") << 32767;
+        QTest::addRow("one below") << 32766;
+        QTest::addRow("two below") << 32765;
+        QTest::addRow("past the limit") << 40000;
     }
 
     void tickCountersStopAtTheLimit()
     {
         QFETCH(int, ticks);
-        QFETCH(int, markTicks);
-        QFETCH(int, promptTicks);
 
         QuizFixture quiz;
         quiz.advanceTo(3000);
         QVERIFY(quiz.clickRight());
         for (int tick = 0; tick < ticks; ++tick) {
-            quiz.rules.onFeedbackTick();
-            quiz.rules.onPromptTick();
+            quiz.clock.tick(Timer::Feedback);
+            quiz.clock.tick(Timer::Prompt);
         }
         // A level picked now changes the question without an answer; the
         // prompt timer must still follow it.
         quiz.rules.startLevel(2);
         quiz.advanceTo(4000);
 
-        QCOMPARE(int(quiz.rules.feedback().markTicks()), markTicks);
-        QCOMPARE(int(quiz.rules.feedback().promptTicks()), promptTicks);
         QVERIFY(marksHidden(quiz.window));
         QCOMPARE(quiz.window.text(Label::SolvedAnswer), QString());
         QCOMPARE(quiz.window.text(Label::SolvedPrompt), QString());
         QVERIFY(quiz.prompt().startsWith(u"L2P"_qs));
         QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
+        quiz.rules.startLevel(3);
+        quiz.advanceTo(5000);
+        QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
+
+        // A right answer counts both pauses from 0 again: the mark goes at
+        // the 2nd feedback tick, the prompt comes at the 3rd prompt tick.
+        QVERIFY(quiz.clickRight());
+        QCOMPARE(quiz.feedbackTicksUntilMarksHidden(), 2);
+        QVERIFY(quiz.promptTicksUntilShown() > 0);
+        QCOMPARE(quiz.window.promptTicksSinceEmptied(), 3);
     }
 };
 

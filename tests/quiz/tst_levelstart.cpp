@@ -88,19 +88,24 @@ void TestLevelStart::levelStartHidesTheItemsAbove()
 void TestLevelStart::levelStartResetsTheRunButNotTheScore()
 {
     QuizFixture quiz({.entriesPerLevel = 20, .carryover = {.levelRight = 30}});
-    // Seven right and three wrong answers, the last a miss; the clock runs
-    // on so that both timers have counted since.
-    QVERIFY(quiz.play(u"RRRWRRWRRW"_qs));
+    // Seven right and three wrong answers, the last a miss a second later;
+    // the clock runs on so that both timers have counted since.
+    QVERIFY(quiz.play(u"RRRWRRWRR"_qs));
     quiz.advanceTo(1000);
+    QVERIFY(quiz.play(u"W"_qs));
+    quiz.advanceTo(1500);
     const Tally before = quiz.tally();
     QCOMPARE(before.rightCount, 7);
     QCOMPARE(before.wrongCount, 3);
     QCOMPARE(before.missStreak, 1);
     QCOMPARE(before.bonusStreak, 7);
     QCOMPARE(before.score, -15);
-    const std::int16_t markTicks = quiz.rules.feedback().markTicks();
-    const std::int16_t promptTicks = quiz.rules.feedback().promptTicks();
-    QVERIFY(markTicks > 0 && promptTicks > 0);
+    // One feedback tick since the miss, one prompt tick since the last
+    // right answer: the mark and the prompt's pause are still on.
+    QCOMPARE(quiz.window.feedbackTicksSinceMark(), 1);
+    QCOMPARE(quiz.window.promptTicksSinceEmptied(), 1);
+    QVERIFY(quiz.window.shown(Image::WrongMark));
+    QCOMPARE(quiz.window.text(Label::Prompt), QString());
     QVERIFY(!quiz.window.text(Label::SolvedAnswer).isEmpty());
 
     quiz.rules.startLevel(3);
@@ -113,14 +118,20 @@ void TestLevelStart::levelStartResetsTheRunButNotTheScore()
     QCOMPARE(quiz.levels().questionsAsked(), 1);
     QCOMPARE(after.levelRight, 37);
     QCOMPARE(after.score, -15);
-    QCOMPARE(quiz.rules.feedback().markTicks(), markTicks);
-    QCOMPARE(quiz.rules.feedback().promptTicks(), promptTicks);
     // The counts on screen wait for the next answer; the solved pair goes.
     QCOMPARE(quiz.window.text(Label::Score), u"-15"_qs);
     QCOMPARE(quiz.window.text(Label::RightCount), u"7"_qs);
     QCOMPARE(quiz.window.text(Label::WrongCount), u"3"_qs);
     QCOMPARE(quiz.window.text(Label::SolvedAnswer), QString());
     QCOMPARE(quiz.window.text(Label::SolvedPrompt), QString());
+    // The timers count on from the answers, not from the level start: the
+    // mark goes at the next feedback tick, the 2nd since the miss, and the
+    // new level's prompt comes at the 3rd prompt tick since the right answer.
+    QCOMPARE(quiz.feedbackTicksUntilMarksHidden(), 1);
+    QVERIFY(quiz.promptTicksUntilShown() > 0);
+    QCOMPARE(quiz.window.promptTicksSinceEmptied(), 3);
+    QVERIFY(quiz.prompt().startsWith(u"L3P"_qs));
+    QCOMPARE(quiz.window.text(Label::Prompt), quiz.prompt());
 }
 
 void TestLevelStart::levelStartEmptiesTheBankBeyondTheNewCount()
@@ -164,7 +175,7 @@ void TestLevelStart::emptyPromptsAreCountedButNeverAsked()
         const Question &q = quiz.question();
         for (std::int16_t entry : {q.askedEntry, q.alternatives[0], q.alternatives[1], q.alternatives[2]})
             QVERIFY2(entry != 1 && entry != 4, qPrintable(QString::number(entry)));
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= Question::ChoiceCount; ++k) {
             const QString shown = quiz.window.text(choiceLabel(k));
             QVERIFY(shown != u"X"_qs && shown != u"Y"_qs);
         }

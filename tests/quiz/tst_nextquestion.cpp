@@ -65,7 +65,7 @@ std::array<std::int16_t, 3> triple(const QList<int> &entries)
 QStringList choicesShown(const QuizFixture &quiz)
 {
     QStringList shown;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         shown << quiz.window.text(choiceLabel(k));
     return shown;
 }
@@ -154,7 +154,7 @@ void TestNextQuestion::answerChoice()
     const Question &q = quiz.question();
     QCOMPARE(q.answerChoice, choice);
     QCOMPARE(q.alternatives, (std::array<std::int16_t, 3>{1, 2, 3}));
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= Question::ChoiceCount; ++k) {
         const QString expected = k == choice ? u"L1A0"_qs : QStringLiteral("L1A%1").arg(k);
         QCOMPARE(quiz.window.text(choiceLabel(k)), expected);
     }

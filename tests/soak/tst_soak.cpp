@@ -53,13 +53,17 @@ void TestSoak::millionEvents()
             QFAIL(qPrintable(QStringLiteral("event %1: %2").arg(event).arg(broken)));
     };
 
-    // Hours without an answer take the tick counters to their limit.
+    // Hours without an answer take the tick counters to their limit, where
+    // they stay: the prompt still follows a question changed by a level pick.
     for (int tick = 0; tick < 33000; ++tick) {
-        rules.onFeedbackTick();
-        rules.onPromptTick();
+        quiz.clock.tick(Timer::Feedback);
+        quiz.clock.tick(Timer::Prompt);
     }
-    QCOMPARE(rules.feedback().markTicks(), 32767);
-    QCOMPARE(rules.feedback().promptTicks(), 32767);
+    check(0);
+    rules.startLevel(2);
+    quiz.clock.tick(Timer::Prompt);
+    QVERIFY(quiz.prompt().startsWith(u"L2P"_qs));
+    QCOMPARE(window.text(Label::Prompt), quiz.prompt());
     check(0);
 
     constexpr qint64 Events = 1'000'000;

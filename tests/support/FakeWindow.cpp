@@ -1,6 +1,7 @@
 #include "FakeWindow.h"
 
 #include "quiz/BonusDraw.h"
+#include "quiz/QuestionPicker.h"
 #include "quiz/TimerTable.h"
 
 FakeWindow::FakeWindow()
@@ -14,17 +15,32 @@ FakeWindow::FakeWindow()
     texts[Label::LevelName] = QStringLiteral("レベル１");
     colors[Label::Prompt] = Rgb{255, 0, 0};
     labelVisible[Label::BonusNumber] = false;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= Question::ChoiceCount; ++k)
         labelEnabled[choiceLabel(k)] = true;
     for (Image image : {Image::CorrectMark, Image::WrongMark, Image::Rocket})
         imageVisible[image] = false;
     imageTops[Image::Rocket] = BonusDraw::RocketStartTop;
     for (const TimerSetting &setting : TimerTable) {
+        ticks[setting.timer] = 0;
         timerEnabled[setting.timer] = setting.runningAtStart;
         if (setting.runningAtStart)
             timerStartedAt[setting.timer] = 0;
     }
     levelItems.fill(true);
+}
+
+void FakeWindow::setLabelText(Label label, const QString &text)
+{
+    texts[label] = text;
+    if (label == Label::Prompt && text.isEmpty())
+        promptEmptiedAtTick = ticks[Timer::Prompt];
+}
+
+void FakeWindow::setImageVisible(Image image, bool visible)
+{
+    imageVisible[image] = visible;
+    if (visible && (image == Image::CorrectMark || image == Image::WrongMark))
+        markShownAtTick = ticks[Timer::Feedback];
 }
 
 void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
@@ -37,7 +53,11 @@ void FakeWindow::setTimerEnabled(Timer timer, bool enabled)
 
 bool FakeWindow::choicesEnabled() const
 {
-    return labelEnabled.at(Label::Choice1) && labelEnabled.at(Label::Choice2) && labelEnabled.at(Label::Choice3);
+    for (int k = 1; k <= Question::ChoiceCount; ++k) {
+        if (!labelEnabled.at(choiceLabel(k)))
+            return false;
+    }
+    return true;
 }
 
 QString FakeWindow::levelItemPattern() const

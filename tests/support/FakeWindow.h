@@ -14,11 +14,11 @@ class FakeWindow final : public QuizWindow
 public:
     FakeWindow();
 
-    void setLabelText(Label label, const QString &text) override { texts[label] = text; }
+    void setLabelText(Label label, const QString &text) override;
     void setLabelColor(Label label, Rgb color) override { colors[label] = color; }
     void setLabelVisible(Label label, bool visible) override { labelVisible[label] = visible; }
     void setLabelEnabled(Label label, bool enabled) override { labelEnabled[label] = enabled; }
-    void setImageVisible(Image image, bool visible) override { imageVisible[image] = visible; }
+    void setImageVisible(Image image, bool visible) override;
     void setImageTop(Image image, double twips) override { imageTops[image] = twips; }
     void setTimerEnabled(Timer timer, bool enabled) override;
     bool isLevelItemShown(int level) const override { return levelItems.at(level); }
@@ -33,6 +33,11 @@ public:
     bool choicesEnabled() const;
     // Level items 1..6 as a string of '1' (shown) and '0' (hidden).
     QString levelItemPattern() const;
+    // Ticks of the prompt timer since the prompt was last emptied (by a
+    // right answer, or at creation), and of the feedback timer since a mark
+    // was last shown (by any answer).
+    qint64 promptTicksSinceEmptied() const { return ticks.at(Timer::Prompt) - promptEmptiedAtTick; }
+    qint64 feedbackTicksSinceMark() const { return ticks.at(Timer::Feedback) - markShownAtTick; }
 
     std::map<Label, QString> texts;
     std::map<Label, Rgb> colors;
@@ -45,4 +50,7 @@ public:
     std::array<bool, 7> levelItems{};       // index 1..6
     int beeps = 0;
     qint64 now = 0;                         // simulated time, kept by SimClock
+    std::map<Timer, qint64> ticks;          // ticks each timer delivered, counted by SimClock
+    qint64 promptEmptiedAtTick = 0;         // prompt timer's ticks when the prompt was last emptied
+    qint64 markShownAtTick = 0;             // feedback timer's ticks when a mark was last shown
 };

@@ -3,6 +3,10 @@
 #include "FakeWindow.h"
 #include "quiz/QuizRules.h"
 
+#include <QList>
+
+#include <cmath>
+
 namespace {
 
 bool inRange(int value, int low, int high)
@@ -18,7 +22,6 @@ QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
     const QuestionBank &bank = levels.bank();
     const Tally &tally = rules.tally();
     const Question &question = rules.question();
-    const BonusDraw &bonus = rules.bonusDraw();
     const int entryCount = levels.entryCount();
     const bool choicesEnabled = window.choicesEnabled();
 
@@ -34,13 +37,30 @@ QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
         return QStringLiteral("bonusStreak 10 with the choices enabled");
     if (window.enabled(Timer::RocketRise) && choicesEnabled)
         return QStringLiteral("rocket rising with the choices enabled");
-    if (tally.rightCount < 0 || tally.wrongCount < 0 || rules.feedback().markTicks() < 0
-        || rules.feedback().promptTicks() < 0 || levels.questionsAsked() < 1)
+    if (tally.rightCount < 0 || tally.wrongCount < 0 || levels.questionsAsked() < 1)
         return QStringLiteral("a counter below its range");
-    if (!inRange(bonus.number(), 0, BonusDraw::HighestBonus) || !inRange(bonus.riseOffset(), 0, 21 * 114))
-        return QStringLiteral("bonus number %1, rise %2").arg(bonus.number()).arg(bonus.riseOffset());
-    if (window.top(Image::Rocket) != bonus.rocketTop())
-        return QStringLiteral("rocket shown at %1 but at %2 for the draw").arg(window.top(Image::Rocket)).arg(bonus.rocketTop());
+    // The pauses after an answer end at their ticks, however long the
+    // timers have run: the prompt at the 3rd prompt tick after a right
+    // answer, the mark at the 2nd feedback tick and the solved pair at the
+    // 5th after any answer.
+    if (window.text(Label::Prompt).isEmpty() && window.promptTicksSinceEmptied() > 2)
+        return QStringLiteral("no prompt %1 prompt ticks after a right answer").arg(window.promptTicksSinceEmptied());
+    const bool markShown = window.shown(Image::CorrectMark) || window.shown(Image::WrongMark);
+    if (markShown && window.feedbackTicksSinceMark() > 1)
+        return QStringLiteral("a mark %1 feedback ticks after the answer").arg(window.feedbackTicksSinceMark());
+    const bool pairShown = !window.text(Label::SolvedAnswer).isEmpty() || !window.text(Label::SolvedPrompt).isEmpty();
+    if (pairShown && window.feedbackTicksSinceMark() > 4)
+        return QStringLiteral("the solved pair %1 feedback ticks after the answer").arg(window.feedbackTicksSinceMark());
+    // The bonus number, once a draw has set it, runs through 0..20; the
+    // rocket stands a whole number of rise steps above its start.
+    const QString bonusText = window.text(Label::BonusNumber);
+    bool isNumber = false;
+    const int bonus = bonusText.toInt(&isNumber);
+    if (bonusText != QStringLiteral("１") && (!isNumber || !inRange(bonus, 0, BonusDraw::HighestBonus)))
+        return QStringLiteral("bonus number %1").arg(bonusText);
+    const double risen = BonusDraw::RocketStartTop - window.top(Image::Rocket);
+    if (risen < 0 || risen > 20 * 114 || std::fmod(risen, 114) != 0)
+        return QStringLiteral("rocket at %1").arg(window.top(Image::Rocket));
     if (window.text(Label::Score) != QString::number(tally.score))
         return QStringLiteral("score shown %1 but held %2").arg(window.text(Label::Score)).arg(tally.score);
     if (!inRange(entryCount, QuestionBank::MinimumAvailable, QuestionBank::Size)
@@ -50,18 +70,18 @@ QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
         if (!bank.prompts[i].isEmpty() || !bank.answers[i].isEmpty())
             return QStringLiteral("entry %1 beyond entryCount %2 is not empty").arg(i).arg(entryCount);
     }
-    if (!inRange(question.answerChoice, 1, 3))
+    if (!inRange(question.answerChoice, 1, Question::ChoiceCount))
         return QStringLiteral("answerChoice %1").arg(question.answerChoice);
     if (bank.prompts[question.askedEntry].isEmpty())
         return QStringLiteral("the entry asked, %1, is used").arg(question.askedEntry);
     if (window.text(choiceLabel(question.answerChoice)) != bank.answers[question.askedEntry])
         return QStringLiteral("choice %1 does not show the answer").arg(question.answerChoice);
-    const int entries[] = {question.askedEntry, question.alternatives[0], question.alternatives[1],
-                           question.alternatives[2]};
-    for (int i = 0; i < 4; ++i) {
+    QList<int> entries{question.askedEntry};
+    entries.append(QList<int>(question.alternatives.begin(), question.alternatives.end()));
+    for (int i = 0; i < entries.size(); ++i) {
         if (bank.prompts[entries[i]].isEmpty())
             return QStringLiteral("alternative %1 is used").arg(entries[i]);
-        for (int j = i + 1; j < 4; ++j) {
+        for (int j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j])
                 return QStringLiteral("entry %1 twice in one question").arg(entries[i]);
         }

@@ -34,7 +34,7 @@ bool QuizFixture::click(int k)
 
 int QuizFixture::wrongChoice() const
 {
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= Question::ChoiceCount; ++k) {
         if (window.text(choiceLabel(k)) != answer())
             return k;
     }

@@ -59,6 +59,21 @@ public:
 
     // Lets a bonus draw in progress run to its settlement.
     bool settleDraw();
+    // Runs the clock tick by tick of `timer` until `done` holds, and returns
+    // how many ticks of `timer` that took (0 if it holds now); -1 if it does
+    // not hold within `most` ticks.
+    template <typename Done>
+    int ticksUntil(Timer timer, Done &&done, int most = 10);
+    // The same for the prompt shown and for both marks hidden.
+    int promptTicksUntilShown()
+    {
+        return ticksUntil(Timer::Prompt, [this] { return !window.text(Label::Prompt).isEmpty(); });
+    }
+    int feedbackTicksUntilMarksHidden()
+    {
+        return ticksUntil(Timer::Feedback,
+                          [this] { return !window.shown(Image::CorrectMark) && !window.shown(Image::WrongMark); });
+    }
     // Plays 'R' (right) and 'W' (wrong) answers back to back; the clock runs
     // only to wait out a bonus draw. False if a click could not be made.
     bool play(const QString &answers);
@@ -74,3 +89,16 @@ public:
     QuizRules rules;
     SimClock clock{rules, window};
 };
+
+template <typename Done>
+int QuizFixture::ticksUntil(Timer timer, Done &&done, int most)
+{
+    for (int ticks = 0; ticks <= most; ++ticks) {
+        if (done())
+            return ticks;
+        const qint64 before = window.ticks.at(timer);
+        for (int ms = 0; ms < 100'000 && window.ticks.at(timer) == before; ++ms)
+            clock.advance(1);
+    }
+    return -1;
+}

@@ -22,7 +22,13 @@ void SimClock::advance(qint64 ms)
         for (const TimerSetting &setting : TimerTable) {
             const qint64 since = t - m_window.timerStartedAt[setting.timer];
             if (m_window.timerEnabled[setting.timer] && since > 0 && since % setting.intervalMs == 0)
-                m_rules.onTick(setting.timer);
+                tick(setting.timer);
         }
     }
+}
+
+void SimClock::tick(Timer timer)
+{
+    ++m_window.ticks[timer];
+    m_rules.onTick(timer);
 }

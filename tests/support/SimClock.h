@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/QuizWindow.h"
+
 #include <QtGlobal>
 
 class FakeWindow;
@@ -15,6 +17,9 @@ public:
 
     // Runs time forward by `ms` milliseconds, one millisecond at a time.
     void advance(qint64 ms);
+    // One tick of `timer` now, as the window delivers it, outside the
+    // rhythm of the clock: hours of ticks without waiting for them.
+    void tick(Timer timer);
     [[nodiscard]] qint64 now() const;
 
 private:

@@ -1,4 +1,5 @@
 #include "TitleWindow.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -38,6 +39,19 @@ QList<int> visibleFrames()
     QList<int> shown;
     for (int frame = 0; frame < TitleWindow::FrameCount; ++frame) {
         if (QWidget *box = frameBox(frame); box && box->isVisible())
+            shown.append(frame);
+    }
+    return shown;
+}
+
+// Frames of `window` that the animation has shown and not hidden again,
+// whether or not the window itself is still on screen.
+QList<int> framesLeftShown(QWidget *window)
+{
+    QList<int> shown;
+    for (int frame = 0; frame < TitleWindow::FrameCount; ++frame) {
+        auto *box = window->findChild<QWidget *>(QStringLiteral("Picture8(%1)").arg(frame));
+        if (box && !box->isHidden())
             shown.append(frame);
     }
     return shown;
@@ -85,10 +99,17 @@ void openStopped()
     frameTimer()->stop();
 }
 
+// A tick of `timer`, as if its interval had passed.
+void tickOf(QTimer *timer)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// Ticks of the open window's frame timer; none once the window is gone.
 void tick(int times)
 {
-    for (int i = 0; i < times; ++i)
-        title().onFrameTick();
+    for (int i = 0; i < times && title().isLoaded(); ++i)
+        tickOf(frameTimer());
 }
 
 } // namespace
@@ -152,7 +173,6 @@ void TestTitleWindow::openLoadsAndShowsTheBannerAlone()
     QVERIFY(window->isVisible());
     QVERIFY(window->isWindow());
     QCOMPARE(windowsNamedCright(), 1);
-    QCOMPARE(opened.frameTick(), 0);
 
     QVERIFY(frameTimer());
     QVERIFY(frameTimer()->isActive());
@@ -167,38 +187,38 @@ void TestTitleWindow::openLoadsAndShowsTheBannerAlone()
         QCOMPARE(box->parentWidget(), banner);
     }
     QCOMPARE(visibleFrames(), QList<int>());
+    // The animation starts from its first frame.
+    tick(1);
+    QCOMPARE(visibleFrames(), QList<int>{0});
 }
 
 void TestTitleWindow::tickTable_data()
 {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("shownFrame"); // -1 once the window is gone
-    QTest::addColumn<int>("frameTickAfter");
 
-    QTest::addRow("tick 1: first ball at the left") << 1 << 0 << 1;
+    QTest::addRow("tick 1: first ball at the left") << 1 << 0;
     for (int k = 2; k <= 11; ++k)
-        QTest::addRow("tick %d", k) << k << k - 1 << k;
-    QTest::addRow("tick 12: globe, counter skips 12") << 12 << 11 << 13;
-    QTest::addRow("tick 13: hidden and unloaded") << 13 << -1 << 14;
+        QTest::addRow("tick %d", k) << k << k - 1;
+    QTest::addRow("tick 12: globe") << 12 << 11;
+    QTest::addRow("tick 13: hidden and unloaded") << 13 << -1;
 }
 
 void TestTitleWindow::tickTable()
 {
     QFETCH(int, ticks);
     QFETCH(int, shownFrame);
-    QFETCH(int, frameTickAfter);
 
     openStopped();
     QPointer<QWidget> window = title().window();
 
     for (int done = 1; done < ticks; ++done) {
         tick(1);
-        QVERIFY2(title().frameTick() != 12, qPrintable(QStringLiteral("after tick %1").arg(done)));
+        QVERIFY2(title().isLoaded(), qPrintable(QStringLiteral("after tick %1").arg(done)));
         QCOMPARE(visibleFrames().size(), 1);
     }
     tick(1);
 
-    QCOMPARE(int(title().frameTick()), frameTickAfter);
     if (shownFrame >= 0) {
         QVERIFY(title().isLoaded());
         QVERIFY(window->isVisible());
@@ -217,14 +237,23 @@ void TestTitleWindow::noTickAfterUnload()
 {
     openStopped();
     QPointer<QTimer> timer = frameTimer();
+    QPointer<QWidget> window = title().window();
     tick(13);
     QVERIFY(!title().isLoaded());
     QVERIFY(!timer || !timer->isActive());
+
+    // A tick that still reached the closed window before its deletion
+    // neither loads it again nor shows it.
+    QVERIFY(timer && window);
+    tickOf(timer);
+    QVERIFY(!title().isLoaded());
+    QCOMPARE(title().window(), nullptr);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(windowsNamedCright(), 1);
+
     deleteUnloadedWindows();
     QVERIFY(timer.isNull());
-
-    tick(1);
-    QCOMPARE(title().frameTick(), 14);
+    QVERIFY(window.isNull());
     QVERIFY(!title().isLoaded());
 }
 
@@ -243,7 +272,6 @@ void TestTitleWindow::openWhileOpenChangesNothing()
     openStopped();
     QWidget *window = title().window();
     tick(ticksBefore);
-    const int frameTick = title().frameTick();
     const QList<int> shown = visibleFrames();
 
     TitleWindow &again = TitleWindow::open();
@@ -251,7 +279,6 @@ void TestTitleWindow::openWhileOpenChangesNothing()
     QCOMPARE(&again, TitleWindow::instance());
     QCOMPARE(title().window(), window);
     QCOMPARE(windowsNamedCright(), 1);
-    QCOMPARE(int(title().frameTick()), frameTick);
     QCOMPARE(visibleFrames(), shown);
 
     // It ends at the tick at which it would have ended anyway.
@@ -265,18 +292,18 @@ void TestTitleWindow::reopenReplaysFromTheStart_data()
 {
     QTest::addColumn<int>("ticksBefore");
     QTest::addColumn<bool>("closeBox");
-    QTest::addColumn<int>("frameTickAtClose");
-    QTest::addRow("after playing to the end") << 13 << false << 14;
-    QTest::addRow("close box before the first tick") << 0 << true << 0;
-    QTest::addRow("close box mid flight") << 6 << true << 6;
-    QTest::addRow("close box with the globe shown") << 12 << true << 13;
+    QTest::addColumn<QList<int>>("shownAtClose");
+    QTest::addRow("after playing to the end") << 13 << false << QList<int>{11};
+    QTest::addRow("close box before the first tick") << 0 << true << QList<int>{};
+    QTest::addRow("close box mid flight") << 6 << true << QList<int>{5};
+    QTest::addRow("close box with the globe shown") << 12 << true << QList<int>{11};
 }
 
 void TestTitleWindow::reopenReplaysFromTheStart()
 {
     QFETCH(int, ticksBefore);
     QFETCH(bool, closeBox);
-    QFETCH(int, frameTickAtClose);
+    QFETCH(QList<int>, shownAtClose);
 
     openStopped();
     TitleWindow *object = TitleWindow::instance();
@@ -286,11 +313,15 @@ void TestTitleWindow::reopenReplaysFromTheStart()
     if (closeBox)
         firstWindow->close();
 
-    // Closed at once: no window, no running timer, the counter where it was.
+    // Closed at once: no window, no running timer, the animation stopped
+    // where it was, even for a tick that still reached it.
     QVERIFY(!title().isLoaded());
     QVERIFY(!firstWindow->isVisible());
     QVERIFY(!firstTimer->isActive());
-    QCOMPARE(int(title().frameTick()), frameTickAtClose);
+    QCOMPARE(framesLeftShown(firstWindow), shownAtClose);
+    tickOf(firstTimer);
+    QCOMPARE(framesLeftShown(firstWindow), shownAtClose);
+    QVERIFY(!title().isLoaded());
     deleteUnloadedWindows();
     QVERIFY(firstWindow.isNull());
     QVERIFY(firstTimer.isNull());
@@ -299,7 +330,6 @@ void TestTitleWindow::reopenReplaysFromTheStart()
     QCOMPARE(TitleWindow::instance(), object);
     QVERIFY(title().window()->isVisible());
     QCOMPARE(windowsNamedCright(), 1);
-    QCOMPARE(title().frameTick(), 0);
     QCOMPARE(visibleFrames(), QList<int>());
 
     tick(1);
@@ -325,8 +355,10 @@ void TestTitleWindow::inputOnTheWindowDoesNothing()
 
     QVERIFY(title().isLoaded());
     QVERIFY(window->isVisible());
-    QCOMPARE(title().frameTick(), 3);
     QCOMPARE(visibleFrames(), QList<int>{2});
+    // The animation goes on from where it was.
+    tick(1);
+    QCOMPARE(visibleFrames(), QList<int>{3});
 }
 
 void TestTitleWindow::bannerAloneBeforeTheFirstTick()
@@ -488,8 +520,8 @@ void TestTitleWindow::frameGeometry()
     tick(frame + 1);
     QWidget *box = frameBox(frame);
     QVERIFY(box->isVisible());
-    // 975 twips is 81.25 pixels; positions are whole pixels at 12 twips each.
-    QCOMPARE(box->geometry(), QRect(leftTwips / 12, topTwips / 12, 81, 81));
+    // 975 twips is 81.25 pixels; positions are whole pixels.
+    QCOMPARE(box->geometry(), QRect(Twips::toPixels(leftTwips), Twips::toPixels(topTwips), 81, 81));
     QCOMPARE(box->visibleRegion().boundingRect(), visiblePart);
 }
 
@@ -497,23 +529,26 @@ void TestTitleWindow::closesByItselfWhileOtherTimersRun()
 {
     TitleWindow::open();
     QVERIFY(title().isLoaded());
+    int frameTicks = 0;
+    connect(frameTimer(), &QTimer::timeout, this, [&] { ++frameTicks; });
 
     // Stands in for the main window's timers, which keep running meanwhile.
     QTimer other;
     int otherTicks = 0;
-    QList<int> seenTicks;
+    QList<int> seenFrames; // the frame on show at each tick of the other timer
     other.setInterval(100);
     connect(&other, &QTimer::timeout, this, [&] {
         ++otherTicks;
         if (title().isLoaded())
-            seenTicks.append(title().frameTick());
+            seenFrames.append(visibleFrames().value(0, -1));
     });
     other.start();
 
     QTRY_VERIFY_WITH_TIMEOUT(!title().isLoaded(), 2000);
-    QCOMPARE(title().frameTick(), 14);
-    QVERIFY(std::is_sorted(seenTicks.cbegin(), seenTicks.cend()));
-    QVERIFY2(seenTicks.size() >= 5, qPrintable(QString::number(seenTicks.size())));
+    // Closed at the 13th tick of its own timer, after the animation.
+    QCOMPARE(frameTicks, 13);
+    QVERIFY(std::is_sorted(seenFrames.cbegin(), seenFrames.cend()));
+    QVERIFY2(seenFrames.size() >= 5, qPrintable(QString::number(seenFrames.size())));
 
     const int ticksAtClose = otherTicks;
     QTRY_VERIFY(otherTicks > ticksAtClose);
@@ -536,12 +571,14 @@ void TestTitleWindow::quitEndsTheProgramWithTheTitleOpen()
     QWidget mainWindow;
     mainWindow.show();
     TitleWindow::open();
+    int frameTicks = 0;
+    connect(frameTimer(), &QTimer::timeout, this, [&] { ++frameTicks; });
 
     bool quitAsked = false;
-    int frameTickAtQuit = -1;
+    bool openAtQuit = false;
     const std::function<void()> quitNow = [&] {
         quitAsked = true;
-        frameTickAtQuit = title().frameTick();
+        openAtQuit = title().isLoaded();
         if (useExit)
             QCoreApplication::exit(0);
         else
@@ -563,8 +600,8 @@ void TestTitleWindow::quitEndsTheProgramWithTheTitleOpen()
     QCOMPARE(result, 0);
     QVERIFY(quitAsked);
     // The program ended there and then, without waiting for the animation.
-    QVERIFY(frameTickAtQuit >= 0 && frameTickAtQuit < 13);
-    QVERIFY(title().frameTick() < 13);
+    QVERIFY(openAtQuit);
+    QVERIFY2(frameTicks < 13, qPrintable(QString::number(frameTicks)));
 }
 
 void TestTitleWindow::programEndsWhenTitleClosesAfterMainWindow()
@@ -573,6 +610,8 @@ void TestTitleWindow::programEndsWhenTitleClosesAfterMainWindow()
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
     TitleWindow::open();
+    int frameTicks = 0;
+    connect(frameTimer(), &QTimer::timeout, this, [&] { ++frameTicks; });
 
     bool titleOpenWhenMainClosed = false;
     QTimer::singleShot(200, this, [&] {
@@ -587,7 +626,7 @@ void TestTitleWindow::programEndsWhenTitleClosesAfterMainWindow()
     QVERIFY(titleOpenWhenMainClosed);
     // The title window played to its end before the program ended.
     QVERIFY(!title().isLoaded());
-    QCOMPARE(title().frameTick(), 14);
+    QCOMPARE(frameTicks, 13);
 }
 
 QTEST_MAIN(TestTitleWindow)
