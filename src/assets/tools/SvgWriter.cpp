@@ -19,13 +19,12 @@ QString point(const QPointF &p)
 
 QString number(qreal value)
 {
-    QString s = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
+    // Adding 0.0 turns a negative zero into zero, so that no "-0" is written.
+    QString s = QString::number(std::round(value * 100.0) / 100.0 + 0.0, 'f', 2);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
     if (s.endsWith(QLatin1Char('.')))
         s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
     return s;
 }
 
