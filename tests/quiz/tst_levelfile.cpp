@@ -157,6 +157,15 @@ void TestLevelFile::decoding_data()
     QTest::addRow("byte that is no character") << QByteArray("a\x81\xff" "b") << u"a\uFFFD\uFFFDb"_qs << true;
     QTest::addRow("lead byte cut off by a comma") << QByteArray("x\x88,y") << u"x\uFFFD"_qs << true;
     QTest::addRow("unmapped double byte") << QByteArray("\x85\x40") << u"\uFFFD"_qs << true;
+    // A field with one bad character is decoded again character by
+    // character: every lead and trail byte must pair up as before.
+    QTest::addRow("lead byte 0x81, trail byte 0xFC, among bad bytes")
+        << QByteArray("\x81\xfc\x85\x40") << u"◯\uFFFD"_qs << true;
+    QTest::addRow("lead byte 0x9F among bad bytes") << QByteArray("\x9f\x40\x85\x40") << u"檗\uFFFD"_qs << true;
+    QTest::addRow("lead byte 0xE0, trail byte 0x80, among bad bytes")
+        << QByteArray("\x85\x40\xe0\x80") << u"\uFFFD烙"_qs << true;
+    QTest::addRow("lead byte 0xFC among bad bytes") << QByteArray("\xfc\x4b\x85\x40") << u"黑\uFFFD"_qs << true;
+    QTest::addRow("trail byte 0x7E among bad bytes") << QByteArray("\x9f\x7e\x85\x40") << u"毯\uFFFD"_qs << true;
     QTest::addRow("invalid UTF-8 after a BOM") << QByteArray("\xef\xbb\xbf\xff" "a") << u"\uFFFDa"_qs << true;
     QTest::addRow("UTF-16LE") << utf16le(u"一,イチ") << u"一"_qs << false;
     QTest::addRow("UTF-16BE") << utf16be(u"一,イチ") << u"一"_qs << false;
@@ -213,6 +222,11 @@ void TestLevelFile::encoding_data()
     QTest::addRow("Shift-JIS line in a UTF-8 file") << fourUtf8 + sjis(u"五,ゴ\r\n") << "Shift-JIS" << u"荳\uFFFD"_qs;
     // What the quiz never reads does not count: past the 201st entry, or
     // past the DOS end-of-file mark.
+    // The entries the quiz keeps are 201, not one fewer.
+    QTest::addRow("invalid byte in the 201st entry's prompt")
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("invalid byte in the 201st entry's answer")
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "x,\xff\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
     QTest::addRow("invalid byte past the 201st entry")
         << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200) + "\xff,x\r\n" << "UTF-8" << u"一"_qs;
     QTest::addRow("invalid byte past the end mark") << fourUtf8 + "\x1a\xff\xfe" << "UTF-8" << u"一"_qs;
@@ -220,6 +234,13 @@ void TestLevelFile::encoding_data()
     QTest::addRow("invalid byte deep in a long field")
         << fourUtf8 + repeated(utf8(u"字"), 3000) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
     QTest::addRow("long UTF-8 field") << fourUtf8 + repeated(utf8(u"字"), 3000) + ",x\r\n" << "UTF-8" << u"一"_qs;
+    // A long field is checked in blocks of 4096 bytes; four-byte characters
+    // after a lead of 0, 2, 3 and 5 bytes end the first block after each
+    // byte of a character.
+    for (const char16_t *lead : {u"", u"é", u"字", u"字é"}) {
+        QTest::addRow("long UTF-8 field of four-byte characters after \"%s\"", qPrintable(QString::fromUtf16(lead)))
+            << fourUtf8 + utf8(lead) + repeated(utf8(u"𠮷"), 1100) + ",x\r\n" << "UTF-8" << u"一"_qs;
+    }
 }
 
 void TestLevelFile::encoding()
@@ -319,25 +340,49 @@ void TestLevelFile::overlongFieldIsCut()
 void TestLevelFile::overlongFieldIsCutBetweenCharacters_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kept"); // the field as it is kept
 
-    // 4096 is no multiple of 3 (UTF-8 kanji) and the field starts one byte
-    // in, so that the cut falls inside a character in every encoding.
-    const QString field = u"x"_qs + QString(3000, u'字');
-    QTest::addRow("Shift-JIS") << LevelFolder::cp932(field + u",y"_qs);
-    QTest::addRow("UTF-8") << (field + u",y"_qs).toUtf8();
-    QTest::addRow("UTF-16LE") << utf16(field + u",y"_qs, QStringConverter::Utf16LE);
+    // A field of `count` characters after `lead`, and a field "y" after it.
+    const auto field = [](const char16_t *lead, const char16_t *character, int count) {
+        return QString::fromUtf16(lead) + QString::fromUtf16(character).repeated(count);
+    };
+    const auto withNext = [](const QString &text) { return text + u",y"_qs; };
+
+    // 字 is 8E 9A in Shift-JIS, its second byte in the range of first
+    // bytes: only counting from the start tells a whole 字 from a cut one.
+    QTest::addRow("Shift-JIS, cut inside 字") << LevelFolder::cp932(withNext(field(u"x", u"字", 3000)))
+                                                << field(u"x", u"字", 2047);
+    QTest::addRow("Shift-JIS, cut right after 字") << LevelFolder::cp932(withNext(field(u"xy", u"字", 3000)))
+                                                     << field(u"xy", u"字", 2047);
+    QTest::addRow("UTF-8, cut right after 字") << withNext(field(u"x", u"字", 3000)).toUtf8()
+                                                 << field(u"x", u"字", 1365);
+    QTest::addRow("UTF-8, cut after the first byte of 字") << withNext(field(u"", u"字", 3000)).toUtf8()
+                                                             << field(u"", u"字", 1365);
+    QTest::addRow("UTF-8, cut after two bytes of 字") << withNext(field(u"xy", u"字", 3000)).toUtf8()
+                                                        << field(u"xy", u"字", 1364);
+    QTest::addRow("UTF-8, cut right after 𠮷") << withNext(field(u"", u"𠮷", 1100)).toUtf8()
+                                                 << field(u"", u"𠮷", 1024);
+    QTest::addRow("UTF-8, cut after three bytes of 𠮷") << withNext(field(u"x", u"𠮷", 1100)).toUtf8()
+                                                          << field(u"x", u"𠮷", 1023);
+    // A UTF-16 field is measured in the UTF-8 it turns into.
+    QTest::addRow("UTF-16, cut right after 字")
+        << utf16(withNext(field(u"x", u"字", 3000)), QStringConverter::Utf16LE) << field(u"x", u"字", 1365);
+    QTest::addRow("UTF-16, cut inside 字")
+        << utf16(withNext(field(u"xy", u"字", 3000)), QStringConverter::Utf16LE) << field(u"xy", u"字", 1364);
+    QTest::addRow("UTF-16, cut inside 𠮷")
+        << utf16(withNext(field(u"x", u"𠮷", 1100)), QStringConverter::Utf16BE) << field(u"x", u"𠮷", 1023);
 }
 
 void TestLevelFile::overlongFieldIsCutBetweenCharacters()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, kept);
 
     const Parsed parsed = parseAll(bytes);
     QCOMPARE(parsed.texts.size(), 2);
     QVERIFY(parsed.truncated.first());
     QVERIFY(!parsed.undecodable.first());
-    QVERIFY(parsed.texts.first().startsWith(u"x字字"_qs));
-    QCOMPARE(parsed.texts.first().count(u'字'), parsed.texts.first().size() - 1);
+    QCOMPARE(parsed.texts.first(), kept);
     QCOMPARE(parsed.texts.last(), u"y"_qs);
 }
 
