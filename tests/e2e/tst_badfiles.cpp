@@ -4,6 +4,7 @@
 // file and ends with status 1. It never crashes and never hangs.
 
 #include "LevelFileParser.h"
+#include "LevelFolder.h"
 #include "QuestionBank.h"
 
 #include <QBuffer>
@@ -254,6 +255,11 @@ void BadFilesTest::firstLevelFile_data()
     QTest::addRow("a folder") << "folder" << QByteArray() << refused << QStringLiteral("フォルダーです。");
     QTest::addRow("unreadable") << "unreadable" << numberedEntries(0, 10) << refused
                                 << QStringLiteral("読む権限がありません。");
+    // The same, and a failure after the file opened, whoever runs the test.
+    QTest::addRow("unreadable to anyone") << "no permission" << QByteArray() << refused
+                                          << QStringLiteral("ファイルを読む権限がありません。");
+    QTest::addRow("read error") << "read error" << QByteArray() << refused
+                                << QStringLiteral("読んでいる途中でエラーが起きました（");
     QTest::addRow("link to a missing file") << "dangling link" << QByteArray() << refused << notFound;
     // Opening a pipe nobody writes to would wait for ever.
     QTest::addRow("named pipe") << "fifo" << QByteArray() << refused << QStringLiteral("ふつうのファイルではありません。");
@@ -306,6 +312,10 @@ void BadFilesTest::firstLevelFile()
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone.dat")), path));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (kind == QLatin1String("no permission")) {
+        QVERIFY(LevelFolder::linkToUnreadableFile(path));
+    } else if (kind == QLatin1String("read error")) {
+        QVERIFY(LevelFolder::linkToFileThatFailsToRead(path));
     } else if (kind == QLatin1String("unreadable")) {
         writeFile(path, content);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
