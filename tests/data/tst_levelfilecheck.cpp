@@ -308,6 +308,11 @@ void TestLevelFileCheck::verdicts_data()
     // Two whole entries on one line pair up as written.
     QTest::addRow("two entries on a line") << four + sjis(u"五,ゴ,六,ロク\r\n七,シチ\r\n") << 7 << "" << 0;
     QTest::addRow("prompt and answer swapped") << four + sjis(u"いつつ,五\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, a compatibility ideograph") << four + sjis(u"さきさき,﨑\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, a kanji beyond the BMP")
+        << u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\nよしよし,𠮷\r\n"_qs.toUtf8() << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, the repeat mark") << four + sjis(u"いろいろ,々\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("kana over kana is not swapped") << four + sjis(u"いつつ,ゴ\r\n") << 5 << "PromptTooLong:5" << 1;
     QTest::addRow("tab-separated") << utf16le(u"一\tイチ\r\n二\tニ\r\n三\tサン\r\n四\tシ\r\n五\tゴ\r\n六\tロク\r\n"
                                               u"七\tシチ\r\n八\tハチ\r\n"_qs)
                                    << 4 << "TabSeparated[1,2,3,4,5,6,7,8] SplitEntry:1 SplitEntry:3 SplitEntry:5 SplitEntry:7"
@@ -390,6 +395,17 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
            "saved in another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor "
            "document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 "
            "or Shift-JIS.";
+    QByteArray scattered = four;
+    const QString kanji = u"日月火水木金土山川田林森空雨花草竹石糸虫貝車町"_qs;
+    for (int i = 5; i <= 50; ++i) {
+        const QByteArray answer = ",a" + QByteArray::number(i) + "\r\n";
+        scattered += (i % 2 == 0 ? LevelFolder::cp932(kanji.at(i / 2 - 3)) : QByteArray("\xff")) + answer;
+    }
+    QTest::addRow("more than twenty runs of lines") << scattered
+        << "some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, "
+           "29, 31, 33, 35, 37, 39, 41, 43, …). The file was probably saved in another encoding, mixes two, or is no "
+           "text file at all (a spreadsheet or a word-processor document). Open it in a text editor, or export it "
+           "from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS.";
     QTest::addRow("UTF-8 lines in a Shift-JIS file") << four + QString::fromUtf16(u"五,ゴ\r\n七,シチ\r\n").toUtf8()
         << "some lines are UTF-8, while the rest of the file is Shift-JIS (lines 5–6): the file mixes two encodings, "
            "and those lines show garbled. Correct them in a text editor and save the whole file as UTF-8.";
@@ -539,6 +555,7 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses()
     const auto refused = std::find_if(report.problems.cbegin(), report.problems.cend(),
                                       [](const Problem &p) { return p.issue == Issue::Refused; });
     QCOMPARE(refused != report.problems.cend() ? refused->message() : QString(), quizReason);
+    QCOMPARE(report.verdict.reason(), quizReason);
     QCOMPARE(quizReason.isEmpty(), refusal == u"None");
 }
 
