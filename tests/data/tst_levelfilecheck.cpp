@@ -1,6 +1,6 @@
-#include "LevelFileCheck.h"
 #include "LevelFolder.h"
 #include "quiz/LevelFileError.h"
+#include "quiz/LevelFileReader.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
 
@@ -20,7 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace LevelFileCheck;
+using Issue = LevelFileProblem::Issue;
+using Problem = LevelFileProblem;
 
 namespace {
 
@@ -80,7 +81,7 @@ const char *refusalName(LevelFileVerdict::Refusal refusal)
 // "Undecodable[3,5] RepeatedAnswer:2 TooFewEntries" for the problems of a
 // report: a line, or the lines of a problem of the whole file; a refusal by
 // its reason.
-QString describe(const Report &report)
+QString describe(const LevelFileReading &report)
 {
     QStringList parts;
     for (const Problem &p : report.problems) {
@@ -115,12 +116,12 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return file.fileName();
 }
 
-Report checkBytes(const QByteArray &bytes)
+LevelFileReading checkBytes(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return checkDevice(buffer);
+    return readLevelFile(buffer);
 }
 
 struct Run
@@ -350,7 +351,7 @@ void TestLevelFileCheck::verdicts()
     QFETCH(QString, problems);
     QFETCH(int, status);
 
-    const Report report = checkBytes(bytes);
+    const LevelFileReading report = checkBytes(bytes);
     QCOMPARE(report.verdict.entryCount, entries);
     QCOMPARE(describe(report), problems);
     QCOMPARE(report.exitStatus(), status);
@@ -358,21 +359,21 @@ void TestLevelFileCheck::verdicts()
 
 void TestLevelFileCheck::firstAndLastEntry()
 {
-    const Report report = checkBytes(sjis(u"\r\n一,イチ\r\n二,ニ\r\n\r\n三,サン\r\n四\r\nシ\r\n"));
-    QVERIFY(report.first && report.last);
-    QCOMPARE(report.first->prompt, QStringLiteral("一"));
-    QCOMPARE(report.first->answer, QStringLiteral("イチ"));
-    QCOMPARE(report.first->line, 2);
-    QCOMPARE(report.last->prompt, QStringLiteral("四"));
-    QCOMPARE(report.last->answer, QStringLiteral("シ"));
-    QCOMPARE(report.last->line, 6);
+    const LevelFileReading report = checkBytes(sjis(u"\r\n一,イチ\r\n二,ニ\r\n\r\n三,サン\r\n四\r\nシ\r\n"));
+    QCOMPARE(report.entries.size(), 4);
+    QCOMPARE(report.entries.first().prompt, QStringLiteral("一"));
+    QCOMPARE(report.entries.first().answer, QStringLiteral("イチ"));
+    QCOMPARE(report.entries.first().line, 2);
+    QCOMPARE(report.entries.last().prompt, QStringLiteral("四"));
+    QCOMPARE(report.entries.last().answer, QStringLiteral("シ"));
+    QCOMPARE(report.entries.last().line, 6);
 
-    QVERIFY(!checkBytes(QByteArray()).first);
+    QVERIFY(checkBytes(QByteArray()).entries.isEmpty());
 }
 
 void TestLevelFileCheck::messagesNameTheText()
 {
-    const Report report = checkBytes(sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\n"));
+    const LevelFileReading report = checkBytes(sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\n"));
     QCOMPARE(report.problems.size(), 1);
     const Problem &problem = report.problems.first();
     QCOMPARE(problem.otherLine, 1);
@@ -422,7 +423,7 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const Report report = checkBytes(bytes);
+    const LevelFileReading report = checkBytes(bytes);
     const qsizetype told = std::count_if(report.problems.cbegin(), report.problems.cend(), [](const Problem &p) {
         return p.issue == Issue::Undecodable || p.issue == Issue::Utf8Lines;
     });
@@ -483,7 +484,7 @@ void TestLevelFileCheck::files()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
     writeFile(dir, QStringLiteral("good.dat"), sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"));
 
-    QCOMPARE(describe(checkFile(dir.filePath(name))), problems);
+    QCOMPARE(describe(readLevelFile(dir.filePath(name))), problems);
 }
 
 void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
@@ -547,7 +548,7 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses()
         QCOMPARE(error.fileName(), name);
         quizReason = error.reason();
     }
-    const Report report = checkFile(path);
+    const LevelFileReading report = readLevelFile(path);
     noSpareDescriptor.reset();
 
     QCOMPARE(QString::fromLatin1(refusalName(report.verdict.refusal)), refusal);
@@ -900,7 +901,7 @@ void TestLevelFileCheck::countsTheEntriesPastTheLimit()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    const Report report = checkBytes(bytes);
+    const LevelFileReading report = checkBytes(bytes);
     QCOMPARE(report.verdict.entryCount, 201);
     const auto past = std::find_if(report.problems.cbegin(), report.problems.cend(),
                                    [](const Problem &p) { return p.issue == Issue::PastLimit; });

@@ -3,9 +3,8 @@
 // of the file and holding little memory, or prints one message naming the
 // file and ends with status 1. It never crashes and never hangs.
 
-#include "LevelFileParser.h"
+#include "LevelFileReader.h"
 #include "LevelFolder.h"
-#include "QuestionBank.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -96,15 +95,13 @@ QByteArray noise(quint32 seed, qsizetype size, bool withEndOfFileMark)
     return bytes;
 }
 
-// Prompts the program's own reader finds in `bytes`, as a level start counts
-// them: among the first 201 entries, those whose prompt is not empty.
+// Prompts the program's own reading finds in `bytes`, as a level start
+// counts them: among the first 201 entries, those whose prompt is not empty.
 int promptsReadFrom(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
-    QuestionBank bank;
-    return bank.availableCount(readEntries(parser, bank));
+    return readLevelFile(buffer, LevelFileReading::Scope::KeptEntries).verdict.available;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -1,5 +1,8 @@
 #include "LevelFolder.h"
-#include "quiz/LevelFileParser.h"
+#include "quiz/LevelFileError.h"
+#include "quiz/LevelFileLimits.h"
+#include "quiz/LevelFileReader.h"
+#include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
 
 #include <QBuffer>
@@ -9,7 +12,7 @@
 
 namespace {
 
-QString encodingName(LevelFileEncoding encoding)
+QString encodingLabel(LevelFileEncoding encoding)
 {
     switch (encoding) {
     case LevelFileEncoding::ShiftJis: return QStringLiteral("Shift-JIS");
@@ -30,21 +33,27 @@ struct Parsed
     QList<bool> truncated;
 };
 
-Parsed parseAll(const QByteArray &bytes)
+LevelFileReading readBytes(const QByteArray &bytes,
+                           LevelFileReading::Scope scope = LevelFileReading::Scope::WholeFile)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
+    return readLevelFile(buffer, scope);
+}
+
+// The fields the quiz keeps, and a lone last one.
+Parsed parseAll(const QByteArray &bytes)
+{
+    const LevelFileReading reading = readBytes(bytes);
     Parsed parsed;
-    LevelField field;
-    while (parser.readField(field)) {
+    for (const LevelField &field : reading.fields) {
         parsed.texts << field.text;
         parsed.lines << field.line;
         parsed.undecodable << field.undecodable;
         parsed.truncated << field.truncated;
     }
-    parsed.encoding = encodingName(parser.encoding());
+    parsed.encoding = encodingLabel(reading.encoding);
     return parsed;
 }
 
@@ -102,6 +111,9 @@ private slots:
     void readingLeavesLaterEntriesAlone();
     void stopsReadingAfterTheLastEntryItKeeps_data();
     void stopsReadingAfterTheLastEntryItKeeps();
+    void countsTheFieldsPastTheKeptOnes_data();
+    void countsTheFieldsPastTheKeptOnes();
+    void readErrorRefusesTheFile();
 };
 
 void TestLevelFile::fields_data()
@@ -324,17 +336,9 @@ void TestLevelFile::lineNumbers()
 
 void TestLevelFile::overlongFieldIsCut()
 {
-    QBuffer buffer;
-    buffer.setData(QByteArray(LevelFileParser::MaxFieldBytes + 100, 'x') + ",next");
-    buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
-    LevelField field;
-    QVERIFY(parser.readField(field));
-    QCOMPARE(field.text.size(), LevelFileParser::MaxFieldBytes);
-    QVERIFY(field.truncated);
-    QVERIFY(parser.readField(field));
-    QCOMPARE(field.text, u"next"_qs);
-    QVERIFY(!field.truncated);
+    const Parsed parsed = parseAll(QByteArray(LevelFileLimits::MaxFieldBytes + 100, 'x') + ",next");
+    QCOMPARE(parsed.texts, (QStringList{QString(LevelFileLimits::MaxFieldBytes, u'x'), u"next"_qs}));
+    QCOMPARE(parsed.truncated, (QList<bool>{true, false}));
 }
 
 void TestLevelFile::overlongFieldIsCutBetweenCharacters_data()
@@ -413,15 +417,12 @@ void TestLevelFile::entries()
     QFETCH(QString, lastPrompt);
     QFETCH(QString, lastAnswer);
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
-    QuestionBank bank;
-    QCOMPARE(readEntries(parser, bank), count);
+    const LevelFileReading reading = readBytes(bytes);
+    QCOMPARE(reading.entries.size(), count);
+    QCOMPARE(reading.verdict.entryCount, count);
     if (count > 0) {
-        QCOMPARE(bank.prompts[count - 1], lastPrompt);
-        QCOMPARE(bank.answers[count - 1], lastAnswer);
+        QCOMPARE(reading.entries.last().prompt, lastPrompt);
+        QCOMPARE(reading.entries.last().answer, lastAnswer);
     }
 }
 
@@ -430,15 +431,14 @@ void TestLevelFile::readingLeavesLaterEntriesAlone()
     QuestionBank bank;
     bank.prompts.fill(u"old"_qs);
     bank.answers.fill(u"old"_qs);
-    QBuffer buffer;
-    buffer.setData("a,b\r\nc,d\r\ne");
-    buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
+    LevelFolder folder;
+    folder.writeBytes(1, "a,b\r\nc,d\r\ne,f\r\ng,h\r\ni");
 
-    QCOMPARE(readEntries(parser, bank), 2);
-    QCOMPARE(bank.prompts[1], u"c"_qs);
-    QCOMPARE(bank.prompts[2], u"old"_qs);
-    QCOMPARE(bank.answers[2], u"old"_qs);
+    QCOMPARE(loadLevelFile(folder.dir(), levelFileName(1), bank), 4);
+    QCOMPARE(bank.prompts[3], u"g"_qs);
+    QCOMPARE(bank.answers[3], u"h"_qs);
+    QCOMPARE(bank.prompts[4], u"old"_qs);
+    QCOMPARE(bank.answers[4], u"old"_qs);
 }
 
 void TestLevelFile::stopsReadingAfterTheLastEntryItKeeps_data()
@@ -458,18 +458,100 @@ void TestLevelFile::stopsReadingAfterTheLastEntryItKeeps()
     QFETCH(QString, encoding);
 
     // A huge file (a teacher's mistake, or no level file at all) must not be
-    // read whole: only the first 201 entries are ever needed, and they decide
-    // the encoding too.
+    // read whole by the quiz: only the first 201 entries are ever needed,
+    // and they decide the encoding too.
     LevelFolder folder;
     folder.writeBytes(1, bytes);
     QFile file(folder.path(1));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    LevelFileParser parser(file);
-    QuestionBank bank;
-    QCOMPARE(readEntries(parser, bank), 201);
-    QCOMPARE(bank.answers[200], u"イチ"_qs);
-    QCOMPARE(encodingName(parser.encoding()), encoding);
+    const LevelFileReading reading = readLevelFile(file, LevelFileReading::Scope::KeptEntries);
+    QCOMPARE(reading.entries.size(), 201);
+    QCOMPARE(reading.entries.last().answer, u"イチ"_qs);
+    QCOMPARE(encodingLabel(reading.encoding), encoding);
+    QCOMPARE(reading.fieldsPast, 0);
     QVERIFY2(file.pos() < 16 * 1024, qPrintable(QString::number(file.pos())));
+}
+
+void TestLevelFile::countsTheFieldsPastTheKeptOnes_data()
+{
+    stopsReadingAfterTheLastEntryItKeeps_data();
+}
+
+void TestLevelFile::countsTheFieldsPastTheKeptOnes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+
+    // Read to the end, the fields past the kept ones are counted, not kept.
+    const LevelFileReading whole = readBytes(bytes);
+    QCOMPARE(whole.fields.size(), 2 * 201);
+    QCOMPARE(whole.fieldsPast, 2 * (100000 - 201));
+    QCOMPARE(whole.pastLine, 202);
+    QCOMPARE(whole.entriesPast(), 100000 - 201);
+    QCOMPARE(encodingLabel(whole.encoding), encoding);
+
+    // What the quiz keeps is the same, read either way.
+    const LevelFileReading kept = readBytes(bytes, LevelFileReading::Scope::KeptEntries);
+    QCOMPARE(kept.encoding, whole.encoding);
+    QCOMPARE(kept.entries.size(), whole.entries.size());
+    QCOMPARE(kept.entries.first().prompt, whole.entries.first().prompt);
+    QCOMPARE(kept.entries.last().line, whole.entries.last().line);
+    QCOMPARE(kept.verdict.refusal, whole.verdict.refusal);
+}
+
+namespace {
+
+// A device that hands out `good` and then fails, as a damaged disk may.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(QByteArray good)
+        : m_good(std::move(good))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_good.isEmpty()) {
+            setErrorString(u"the disk is on fire"_qs);
+            return -1;
+        }
+        const qint64 size = std::min<qint64>(maxSize, m_good.size());
+        std::copy_n(m_good.constData(), size, data);
+        m_good.remove(0, size);
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_good;
+};
+
+} // namespace
+
+void TestLevelFile::readErrorRefusesTheFile()
+{
+    // Entries enough before the failure, but the rest of the file is unknown.
+    FailingDevice device(repeated("a,b\r\n", 5));
+    const LevelFileReading reading = readLevelFile(device);
+    QCOMPARE(reading.entries.size(), 5);
+    QCOMPARE(reading.verdict.refusal, LevelFileVerdict::Refusal::ReadError);
+    QCOMPARE(reading.verdict.reason(), u"Reading the file failed (the disk is on fire)."_qs);
+    QCOMPARE(reading.exitStatus(), 2);
+
+    // A file that opens and then fails to read, for real.
+    LevelFolder folder;
+    QVERIFY(LevelFolder::linkToFileThatFailsToRead(folder.path(1)));
+    QuestionBank bank;
+    try {
+        loadLevelFile(folder.dir(), levelFileName(1), bank);
+        QFAIL("the quiz played from a file it could not read");
+    } catch (const LevelFileError &error) {
+        QVERIFY2(error.reason().startsWith(u"Reading the file failed ("_qs), qPrintable(error.reason()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLevelFile)
