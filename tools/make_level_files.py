@@ -18,12 +18,23 @@ learns first: the main on reading in katakana and the kun word children use
 in hiragana with its okurigana, joined by "・" (セイ・いきる), or one of them
 alone where no pair fits the choice box.  The common EDICT words decide
 which of the taught readings comes first: a word votes for the reading it
-spells the kanji with.  The output depends on nothing but the four files,
-so running the script again must reproduce the committed data.
+spells the kanji with.  Then:
+  - the main on reading is shown wherever it is free, that is, unless
+    another entry needs it as its whole answer (快 カイ, 九 キュウ・ク; 考
+    stays かんがえる beside 公 コウ);
+  - a kun reading a child reads as another word is never shown (真 ま reads
+    as 間);
+  - a kun-only answer never lies inside another answer of its file (収
+    おさめる inside 納 ノウ・おさめる), unless the kanji has nothing else;
+  - a reviewed word (病院 for 院) should not hold a kanji asked in the same
+    file; where it must, the review says why, and the report lists it.
+The output depends on nothing but the four files, so running the script
+again must reproduce the committed data.
 
   python3 tools/make_level_files.py --out data
   python3 tools/make_level_files.py --report   # every answer that is not
-                                               # simply first on・first kun
+                                               # simply first on・first kun,
+                                               # and what still needs an eye
 """
 
 import argparse
@@ -207,6 +218,12 @@ class Override:
     def is_word(self):
         return not all(is_kana(c) or c == SEP for c in self.answer)
 
+    @property
+    def stays(self):
+        """Why a word stays although another of its kanji is asked in the
+        same file: the reason's clause after "same year:"."""
+        return self.reason.partition("same year:")[2].strip()
+
 
 def read_overrides(path):
     """{kanji: Override}: "kanji answer  # reason" a line."""
@@ -238,26 +255,62 @@ _SKIP_COMPOUND_TAGS = {"uk", "ateji", "gikun"}
 _PLACE = re.compile(r"^[A-Z].*(\(city|prefecture|province|Island|region)")
 
 
-def read_common_words(path):
-    """(word, kana) of the EDICT entries marked common "(P)" that are fit to
-    tell how their kanji are read."""
-    words = []
+# An EDICT line for a word of one kanji and its okurigana: 仕える [つかえる].
+_ONE_KANJI_LINE = re.compile(r"^([^\sぁ-ゖァ-ヺー][ぁ-ゖァ-ヺー]*) \[(\S+)\] /(.*)/$")
+
+
+def common_word(line):
+    """(word, kana) of an EDICT line marked common "(P)" that is fit to tell
+    how its kanji are read, else None."""
+    if "/(P)/" not in line:
+        return None
+    m = _EDICT_LINE.match(line)
+    if not m:
+        return None
+    first = m.group(3).split("/")[0]
+    lead = re.match(r"^(?:\([^)]*\) ?)*", first).group(0)
+    tags = {t for group in re.findall(r"\(([^)]*)\)", lead) for t in group.split(",")}
+    compound = sum(not is_kana(c) for c in m.group(1)) > 1
+    if (tags & _SKIP_TAGS or compound and tags & _SKIP_COMPOUND_TAGS
+            or _PLACE.match(first[len(lead):])):
+        return None
+    return m.group(1), to_hiragana(m.group(2))
+
+
+def read_edict(path):
+    """The common words [(word, kana)] (see common_word), and {(word,
+    kana): [glosses]} of every entry, common or not, written with one kanji
+    and okurigana (仕える, 間): what tells two words of one sound apart (see
+    same_meaning)."""
+    words, meanings = [], defaultdict(list)
     with open(path, encoding="euc_jp") as f:
         for line in f:
-            if "/(P)/" not in line:
-                continue
-            m = _EDICT_LINE.match(line.rstrip("\n"))
-            if not m:
-                continue
-            first = m.group(3).split("/")[0]
-            lead = re.match(r"^(?:\([^)]*\) ?)*", first).group(0)
-            tags = {t for group in re.findall(r"\(([^)]*)\)", lead) for t in group.split(",")}
-            compound = sum(not is_kana(c) for c in m.group(1)) > 1
-            if (tags & _SKIP_TAGS or compound and tags & _SKIP_COMPOUND_TAGS
-                    or _PLACE.match(first[len(lead):])):
-                continue
-            words.append((m.group(1), to_hiragana(m.group(2))))
-    return words
+            line = line.rstrip("\n")
+            word = "/(P)/" in line and common_word(line)
+            if word:
+                words.append(word)
+            m = _ONE_KANJI_LINE.match(line)
+            if m:
+                meanings[(m.group(1), to_hiragana(m.group(2)))].append(m.group(3))
+    return words, meanings
+
+
+def read_common_words(path):
+    return read_edict(path)[0]
+
+
+def glosses(lines):
+    found = set()
+    for line in lines:
+        found |= {re.sub(r"^(?:\([^)]*\) ?)*", "", g).strip() for g in line.split("/")}
+    return found - {""}
+
+
+def same_meaning(a, b):
+    """Whether two EDICT entries are one word: EDICT gives each spelling of
+    a word its own line with the word's glosses, so 町 and 街 (まち) share
+    some while 間 and 真 (ま) share none."""
+    return bool(glosses(a) & glosses(b))
 
 
 # --- which reading does a word use ------------------------------------------
@@ -338,12 +391,22 @@ def readings_in_word(word, kana, readings_of, limit=64):
     return results
 
 
+def unchanged(reading, form):
+    """Whether `form` spells the reading as it is, without rendaku,
+    handakuten or a doubled consonant."""
+    if reading.kind == "on":
+        return form == reading.stem
+    return form[0] == reading.stem[0]
+
+
 def count_readings(words, readings_of, wanted):
     """votes[kanji][reading key]: the common words that use the reading.  A
     word whose kana fit several readings of the kanji shares its one vote.
     A reading whose okurigana the word writes out (一つ: ひと.つ) outvotes one
     spelt whole (ひと), which outvotes one whose okurigana a compound leaves
-    out (光 ひかり: ひかり, not ひか.る)."""
+    out (光 ひかり: ひかり, not ひか.る).  A reading the word spells as it is
+    outvotes one it spells only by a sound change: 黒板 こくばん is 板 バン,
+    not ハン voiced."""
     votes = defaultdict(lambda: defaultdict(float))
     for word, kana in words:
         targets = [i for i, c in enumerate(word) if c in wanted]
@@ -351,18 +414,56 @@ def count_readings(words, readings_of, wanted):
             continue
         alignments = readings_in_word(word, kana, readings_of)
         for i in targets:
-            used = defaultdict(int)
+            used = {}
             for a in alignments:
                 for j, r, form in a:
                     if j == i:
                         written = bool(r.okurigana) and j + 1 < len(word) and is_kana(word[j + 1])
                         whole = r.kind == "on" or plain(form) == plain(r.whole)
-                        used[r.key] = max(used[r.key], 2 if written else 1 if whole else 0)
-            best = max(used.values(), default=0)
+                        rank = (2 if written else 1 if whole else 0, unchanged(r, form))
+                        used[r.key] = max(used.get(r.key, rank), rank)
+            best = max(used.values(), default=None)
             seen = sorted(key for key, rank in used.items() if rank == best)
             for key in seen:
                 votes[word[i]][key] += 1.0 / len(seen)
     return votes
+
+
+def misread_readings(school, common, meanings, votes):
+    """{kanji: {reading key: note}}: the kun readings a child would read as
+    another word.  A kun reading is misread when, written in kana alone,
+    it is not a common word with this kanji (真 ま lives only inside 真っ赤,
+    真ん中) but is one with another kanji the child already knows, of
+    another meaning, and that kanji's reading is met in more common words:
+    ま reads as 間, さか (逆) as 坂.  One word written with either kanji (町
+    and 街 まち) is no misreading."""
+    by_kana = defaultdict(list)
+    for word, kanas in common.items():
+        if word[0] in school and all(is_kana(c) for c in word[1:]):
+            for kana in kanas:
+                by_kana[kana].append(word)
+    taught = {c: k.taught for c, k in school.items()}
+    found = defaultdict(dict)
+    for literal, k in school.items():
+        year = level_of(k)
+        for t in k.taught:
+            own = literal + t.okurigana
+            if t.kind != "kun" or t.whole in common.get(own, []):
+                continue
+            mine = reading_votes(votes.get(literal, {}), t)
+            others = [w for w in by_kana.get(t.whole, [])
+                      if w[0] != literal and school[w[0]].grade <= year]
+            if any(same_meaning(meanings.get((w, t.whole), []), meanings.get((own, t.whole), []))
+                   for w in others):
+                continue
+            for word in others:
+                other = word[0]
+                theirs = max((reading_votes(votes.get(other, {}), a[0][1])
+                              for a in readings_in_word(word, t.whole, taught)), default=0.0)
+                if theirs > mine:
+                    found[literal][t.key] = "%s reads as %s" % (t.shown(), word)
+                    break
+    return found
 
 
 def word_answer(literal, word, taught, common):
@@ -528,10 +629,21 @@ def rank(options, kind, notes):
     return [first] + sorted((o for o in options if o is not first), key=lambda o: -o.votes)
 
 
-def choose(kanji, votes):
-    """The on readings and kun words of a kanji, best first."""
+def choose(kanji, votes, misread=None):
+    """The on readings and kun words of a kanji, best first.  misread: the
+    notes on the kun readings a child would read as another word (see
+    misread_readings), which are left out unless nothing else is left."""
     choice = Choice()
     readings, choice.notes = usable(kanji)
+    misread = misread or {}
+    kept = [t for t in readings if t.key not in misread]
+    if kept != readings:
+        if kept:
+            choice.notes += [misread[t.key] for t in readings if t.key in misread]
+            readings = kept
+        else:
+            choice.notes += ["%s, though nothing else is taught" % misread[t.key]
+                             for t in readings]
     ons = [Option([t.shown()], reading_votes(votes, t)) for t in readings if t.kind == "on"]
     families = kun_families(readings)
     short = [m for m in families if compound_form(m, readings)]
@@ -563,61 +675,101 @@ def join(on, kun):
 
 
 def candidates(choice):
-    """Answers for one kanji, best first: the main on reading with the kun
-    word; every other pair that fits the choice box, a kun word in the
-    first of its forms that fits (リュウ・ながす where リュウ・ながれる is
-    too long); then one side alone, the kun word first (かんがえる for 考
-    says more to a child than コウ); for a kanji without a kun word, its two
-    on readings (工 コウ・ク), which tell it apart from a kanji that shares
-    the first.  The readings no common word uses follow in the same way."""
+    """Answers for one kanji, best first.  The main on reading comes first
+    wherever it is free: with the kun word, in the first of its forms that
+    fits (リュウ・ながす where リュウ・ながれる is too long); where no kun
+    word fits beside it, with the second on reading when common words use
+    that one too (九 キュウ・ク), else alone (快 カイ, not こころよい: 快晴,
+    快速 are what children meet).  Whether it is free, settle() decides: an
+    entry with no other choice keeps it (公 コウ, so 考 is かんがえる).
+    Then every other pair that fits, then one side alone, the kun word
+    first; for a kanji without a kun word, its main on reading alone and
+    then with each other one (工 コウ・ク), which tells it apart from a
+    kanji that shares the first.  The readings no common word uses follow
+    in the same way."""
     result = []
 
     def add(answer):
         if answer and len(answer) <= MAX_ANSWER and answer not in result:
             result.append(answer)
 
+    def pair(on, kun):
+        return next((join(on.text, f) for f in kun.forms if len(join(on.text, f)) <= MAX_ANSWER), "")
+
     def answers(ons, kuns):
-        for on in ons:
+        if ons:
+            main = ons[0]
+            pairs = [pair(main, kun) for kun in kuns]
+            for answer in pairs:
+                add(answer)
+            if kuns and not any(pairs):
+                for on in ons[1:]:
+                    if on.votes >= COMMON:
+                        add(join(main.text, on.text))
+            add(main.text)
+            if not kuns:
+                for on in ons[1:]:
+                    add(join(main.text, on.text))
+        for on in ons[1:]:
             for kun in kuns:
-                add(next((join(on.text, f) for f in kun.forms
-                          if len(join(on.text, f)) <= MAX_ANSWER), ""))
-        if ons and not kuns:
-            add(ons[0].text)
-            for on in ons[1:]:
-                add(join(ons[0].text, on.text))
+                add(pair(on, kun))
         for option in kuns + ons:
             add(option.text)
 
     if choice.ons and choice.kuns:
-        best = join(choice.ons[0].text, choice.kuns[0].text)
-        if len(best) > MAX_ANSWER:
+        main = choice.ons[0]
+        best = join(main.text, choice.kuns[0].text)
+        if not any(pair(main, kun) for kun in choice.kuns):
+            choice.notes.append("%s is too long: %s goes first without a kun word"
+                                % (best, main.text))
+        elif len(best) > MAX_ANSWER:
             choice.notes.append("%s is too long" % best)
     answers(choice.ons, choice.kuns)
     answers(choice.ons, choice.kuns + choice.rare_kuns)
     return result
 
 
+def parts(answer):
+    """The readings an answer is made of, katakana folded to hiragana, as
+    a child hears them."""
+    return {to_hiragana(p) for p in answer.split(SEP)}
+
+
+def holders(answer, answers):
+    """The entries whose answer holds a kun-only `answer` and more besides:
+    おさめる (収) inside ノウ・おさめる (納).  Asked the kanji of the short
+    one, a child sees the longer one holding it and takes it for right too.
+    answers: {kanji: answer}."""
+    if not all(is_kana(c) and not is_katakana(c) for c in answer):
+        return []
+    mine = parts(answer)
+    return [k for k, a in answers.items() if mine < parts(a)]
+
+
 def settle(entries):
-    """Pick one answer per entry so that no two in a file are the same.
-    entries: [(kanji, candidates)] in file order.  Where answers collide,
-    the kanji with the fewest other choices keeps the answer and the rest
-    move on to their next candidate.  Returns the answers and the groups of
-    kanji left sharing one, which need a reviewed answer."""
+    """Pick one answer per entry so that no two in a file are the same and
+    no kun-only answer lies inside another (holders).  entries: [(kanji,
+    candidates)] in file order.  Where answers collide, the kanji with the
+    fewest other choices keeps the answer and the rest move on to their
+    next candidate; a kun-only answer inside another moves on itself.
+    Returns the answers and the groups of kanji left sharing one, which
+    need a reviewed answer."""
     position = {kanji: 0 for kanji, _ in entries}
     options = dict(entries)
     order = {kanji: n for n, (kanji, _) in enumerate(entries)}
     while True:
+        current = {kanji: options[kanji][position[kanji]] for kanji, _ in entries}
         by_answer = defaultdict(list)
         for kanji, _ in entries:
-            by_answer[options[kanji][position[kanji]]].append(kanji)
+            by_answer[current[kanji]].append(kanji)
         clashes = [group for group in by_answer.values() if len(group) > 1]
         for group in clashes:
             group.sort(key=lambda k: (len(options[k]) - position[k], order[k]))
-        movable = [k for group in clashes for k in group[1:]
-                   if position[k] + 1 < len(options[k])]
+        losers = [k for group in clashes for k in group[1:]]
+        held = [k for k, _ in entries if holders(current[k], current)]
+        movable = {k: None for k in losers + held if position[k] + 1 < len(options[k])}
         if not movable:
-            answers = {kanji: options[kanji][position[kanji]] for kanji, _ in entries}
-            return answers, clashes
+            return current, clashes
         for kanji in movable:
             position[kanji] += 1
 
@@ -643,39 +795,60 @@ def simple_answer(kanji):
 
 
 class Entry:
-    def __init__(self, kanji, options, notes):
+    def __init__(self, kanji, options, notes, override=None):
         self.kanji = kanji
         self.options = options
         self.notes = notes
+        self.override = override
         self.answer = None
+        self.same_file = ""   # the word's other kanji asked in the same file
+        self.inside = []      # the kanji whose answers hold this one
+
+
+class Sources:
+    """What the rules work from: the school kanji with their taught
+    readings, the words read as a whole, the common words, the votes and
+    the misread kun readings, and the problems found in reading them."""
+
+    def __init__(self, kanjidic_path, edict_path, reference_path=REFERENCE):
+        kanji = read_kanjidic(kanjidic_path)
+        taught, self.whole_words = read_reference(reference_path)
+        self.school = {c: k for c, k in kanji.items() if k.grade in range(1, 7)}
+        self.problems = []
+        if set(taught) != set(self.school):
+            self.problems.append("the reference and KANJIDIC disagree on the kanji taught at "
+                                 "school: " + "".join(sorted(set(taught) ^ set(self.school))))
+        for c, k in self.school.items():
+            k.taught = taught.get(c, [])
+        words, meanings = read_edict(edict_path)
+        self.common = defaultdict(list)
+        for word, kana in words:
+            self.common[word].append(kana)
+        # Only words a child can read vote: written with the kanji taught at
+        # school and spelt with the readings taught there.
+        self.taught = {c: k.taught for c, k in self.school.items()}
+        self.votes = count_readings(
+            ((w, a) for w, ks in self.common.items() for a in ks
+             if all(is_kana(c) or c == "々" or c in self.school for c in w)),
+            self.taught, set(self.school))
+        self.misread = misread_readings(self.school, self.common, meanings, self.votes)
 
 
 def build(kanjidic_path, edict_path, reference_path=REFERENCE, overrides_path=OVERRIDES):
     """The six levels as {level: [Entry]}, with the problems that need a
     reviewed override."""
-    kanji = read_kanjidic(kanjidic_path)
-    taught, whole_words = read_reference(reference_path)
-    overrides = read_overrides(overrides_path)
-    school = {c: k for c, k in kanji.items() if k.grade in range(1, 7)}
-    problems = []
-    if set(taught) != set(school):
-        problems.append("the reference and KANJIDIC disagree on the kanji taught at school: "
-                        + "".join(sorted(set(taught) ^ set(school))))
-    for c, k in school.items():
-        k.taught = taught.get(c, [])
+    return make_levels(Sources(kanjidic_path, edict_path, reference_path),
+                       read_overrides(overrides_path))
+
+
+def make_levels(sources, overrides):
+    """build() on sources already read, with {kanji: Override}."""
+    school, common, votes = sources.school, sources.common, sources.votes
+    whole_words, taught_readings, misread = sources.whole_words, sources.taught, sources.misread
+    problems = list(sources.problems)
     stray = "".join(sorted(set(overrides) - set(school)))
     if stray:
         problems.append("overrides for kanji not taught at school: " + stray)
-
-    common = defaultdict(list)
-    for word, kana in read_common_words(edict_path):
-        common[word].append(kana)
-    # Only words a child can read vote: written with the kanji taught at
-    # school and spelt with the readings taught there.
-    taught_readings = {c: k.taught for c, k in school.items()}
-    votes = count_readings(((w, a) for w, ks in common.items() for a in ks
-                            if all(is_kana(c) or c == "々" or c in school for c in w)),
-                           taught_readings, set(school))
 
     levels = {}
     for level in range(1, 7):
@@ -684,22 +857,29 @@ def build(kanjidic_path, edict_path, reference_path=REFERENCE, overrides_path=OV
         for k in members:
             override = overrides.get(k.literal)
             if override:
-                answer = override.answer
+                entry = Entry(k, [override.answer], ["override: " + override.reason], override)
                 if override.is_word:
                     word = override.answer
-                    if k.literal not in word:
-                        answer = None
-                    elif word in whole_words:
+                    answer = None
+                    if k.literal in word and word in whole_words:
                         answer = whole_word_answer(k.literal, word, whole_words[word], k.taught)
-                    else:
+                    elif k.literal in word:
                         answer = word_answer(k.literal, word, taught_readings, common)
                     if answer is None:
                         problems.append("%s: %s is not a common word that reads %s by a taught "
                                         "on reading" % (k.literal, word, k.literal))
                         answer = "?" + k.literal
-                entries.append(Entry(k, [answer], ["override: " + override.reason]))
+                    else:
+                        entry.same_file = "".join(c for c in word if c != k.literal and c in school
+                                                  and level_of(school[c]) == level)
+                    if entry.same_file and not override.stays:
+                        problems.append("%s: %s is asked in the same file as %s; pick a word "
+                                        "of kanji of earlier years, or say why it stays "
+                                        "(\"same year: ...\")" % (k.literal, entry.same_file, word))
+                    entry.options = [answer]
+                entries.append(entry)
                 continue
-            choice = choose(k, votes.get(k.literal, {}))
+            choice = choose(k, votes.get(k.literal, {}), misread.get(k.literal))
             options = candidates(choice)
             if not options:
                 problems.append("%s has no reading to show" % k.literal)
@@ -710,6 +890,8 @@ def build(kanjidic_path, edict_path, reference_path=REFERENCE, overrides_path=OV
             problems.append("year %d: %s all read %s" % (level, "".join(group), answers[group[0]]))
         for e in entries:
             e.answer = answers[e.kanji.literal]
+        for e in entries:
+            e.inside = holders(e.answer, answers)
         levels[level] = entries
     return levels, problems
 
@@ -737,20 +919,37 @@ def encode(entries):
 
 def report(levels, out):
     """Every entry whose answer is not simply the table's first on reading
-    and first kun reading, with what decided it."""
+    and first kun reading, with what decided it; then, for each year, the
+    words whose other kanji is asked in the same file and the kun-only
+    answers that lie inside another, with why they stay."""
     for level, entries in levels.items():
+        answers = {e.kanji.literal: e.answer for e in entries}
         print("== year %d: %d entries" % (level, len(entries)), file=out)
         for e in entries:
             simple = simple_answer(e.kanji)
             if e.answer == simple:
                 continue
             reasons = list(e.notes)
-            if e.answer != e.options[0]:
-                holder = next(o.kanji.literal for o in entries if o.answer == e.options[0])
-                reasons.append("%s goes to %s" % (e.options[0], holder))
+            for option in e.options[:e.options.index(e.answer)]:
+                taken = [k for k, a in answers.items() if a == option]
+                if taken:
+                    reasons.append("%s goes to %s" % (option, taken[0]))
+                for k in holders(option, answers):
+                    reasons.append("%s lies inside %s's %s" % (option, k, answers[k]))
             print("%s %s  (first on・kun: %s)  %s"
                   % (e.kanji.literal, e.answer, simple or "none", "; ".join(reasons) or "rules"),
                   file=out)
+        for e in entries:
+            if e.same_file:
+                print("same-file word: %s %s (%s), %s asked in year %d too; stays: %s"
+                      % (e.kanji.literal, e.answer, e.override.answer, e.same_file, level,
+                         e.override.stays), file=out)
+        for e in entries:
+            for k in e.inside:
+                why = ("override: " + e.override.reason if e.override
+                       else "no other answer to show")
+                print("inside: %s %s lies inside %s's %s; stays: %s"
+                      % (e.kanji.literal, e.answer, k, answers[k], why), file=out)
 
 
 def main(argv=None):

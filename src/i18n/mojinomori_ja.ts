@@ -135,6 +135,14 @@
         <source>some lines hold tabs (lines %1), but only a comma separates a prompt from its answer. A spreadsheet's "Unicode text" or "tab-delimited text" separates columns with tabs: save it as CSV instead.</source>
         <translation>%1 行目にタブがあります。問題と答えを分けるのはコンマだけです。表計算ソフトの「Unicode テキスト」や「テキスト（タブ区切り）」は列をタブで区切るので、CSV で保存してください。</translation>
     </message>
+    <message>
+        <source>%1 %2 and %3 %4 (line %5) have the same readings: the quiz will not offer either when asking the other.</source>
+        <translation>「%1 %2」と「%3 %4」（%5 行目）は読みが同じなので、一方を出題するとき、もう一方は選択肢に出しません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.</source>
+        <translation>「%1 %2」は「%3 %4」（%5 行目）の読みでもあるので、「%3」を出題するとき、選択肢に出しません。</translation>
+    </message>
 </context>
 <context>
     <name>LevelFileVerdict</name>

@@ -1,6 +1,7 @@
 #include "LevelFileChecks.h"
 
 #include "LevelFileReading.h"
+#include "Readings.h"
 
 #include <QHash>
 
@@ -210,6 +211,33 @@ void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, c
 }
 
 
+// Answers that are readings of another entry's answer, which the quiz
+// leaves out of that entry's choices: each pair once, on the line of the one
+// left out, or of the later one when each is left out of the other's. The
+// same text twice is told as a repeated answer already.
+void checkSharedReadings(const QList<LevelEntry> &entries, QList<Problem> &problems)
+{
+    for (qsizetype later = 1; later < entries.size(); ++later) {
+        for (qsizetype earlier = 0; earlier < later; ++earlier) {
+            if (entries[earlier].prompt.isEmpty() || entries[later].prompt.isEmpty()
+                || entries[earlier].answer == entries[later].answer)
+                continue;
+            const LevelEntry *offered = &entries[later];
+            const LevelEntry *asked = &entries[earlier];
+            if (!isReadingOf(offered->answer, asked->answer)) {
+                if (!isReadingOf(asked->answer, offered->answer))
+                    continue;
+                std::swap(offered, asked);
+            }
+            Problem p = problem(Issue::SharedReading, offered->line, offered->prompt, asked->line);
+            p.otherText = offered->answer;
+            p.askedPrompt = asked->prompt;
+            p.askedAnswer = asked->answer;
+            problems.append(p);
+        }
+    }
+}
+
 // What the program read, told against the teacher's lines.
 void checkFields(const LevelFileReading &reading, QList<Problem> &problems)
 {
@@ -228,6 +256,7 @@ void checkFields(const LevelFileReading &reading, QList<Problem> &problems)
         problems.append(problem(Issue::PastLimit, reading.pastLine, {}, 0, reading.entriesPast()));
     checkLines(fields, places, problems);
     checkEntries(fields, places, garbled, reading.entries.size(), problems);
+    checkSharedReadings(reading.entries, problems);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LevelFileProblem.h"
 
 #include "LevelFileLimits.h"
+#include "Readings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -53,7 +54,14 @@ QString undecodableMessage(const LevelFileProblem &p)
 
 LevelFileProblem::Severity LevelFileProblem::severityOf(Issue issue)
 {
-    return issue == Issue::Refused ? Severity::Refusal : Severity::Warning;
+    switch (issue) {
+    case Issue::Refused:
+        return Severity::Refusal;
+    case Issue::SharedReading:
+        return Severity::Note;
+    default:
+        return Severity::Warning;
+    }
 }
 
 bool LevelFileProblem::concernsTheText() const
@@ -134,6 +142,16 @@ QString LevelFileProblem::message() const
                         "squeezed.")
             .arg(text)
             .arg(ChoiceBoxWidth);
+    case Issue::SharedReading:
+        if (isReadingOf(askedAnswer, otherText)) {
+            return Text::tr("%1 %2 and %3 %4 (line %5) have the same readings: the quiz will not offer either "
+                            "when asking the other.")
+                .arg(text, otherText, askedPrompt, askedAnswer)
+                .arg(otherLine);
+        }
+        return Text::tr("%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.")
+            .arg(text, otherText, askedPrompt, askedAnswer)
+            .arg(otherLine);
     }
     return {};
 }

@@ -40,6 +40,9 @@ struct LevelFileProblem
         RepeatedAnswer,
         PromptTooLong,
         AnswerTooLong,
+        // A note, of two entries: one's answer is a reading of the other's, so
+        // the quiz does not offer it when asking the other.
+        SharedReading,
     };
 
     // The widest answer that fits the choice box, and the widest prompt that
@@ -57,6 +60,8 @@ struct LevelFileProblem
     QList<qint64> lines;   // the lines of a problem of the whole file's text
     LevelFileEncoding encoding = LevelFileEncoding::ShiftJis; // the file's, for undecodable bytes
     LevelFileVerdict::Refusal refusal = LevelFileVerdict::Refusal::None; // why the program refuses
+    QString askedPrompt;   // of a shared reading: the entry on otherLine, whose choices leave this one out
+    QString askedAnswer;
 
     [[nodiscard]] static Severity severityOf(Issue issue);
     [[nodiscard]] Severity severity() const { return severityOf(issue); }

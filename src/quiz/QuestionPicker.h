@@ -1,9 +1,11 @@
 #pragma once
 
+#include "QuestionBank.h"
+
 #include <array>
+#include <bitset>
 #include <cstdint>
 
-struct QuestionBank;
 class RandomSource;
 
 // The question on screen, as entries of the bank.
@@ -31,12 +33,22 @@ public:
     // available is asked again (after a wrong answer, or as the first
     // question of a level run), and alternatives that are still valid stay;
     // the answer's place is drawn every time.
+    //
+    // An alternative whose answer is itself a reading of the answer asked
+    // (isReadingOf) would be a wrong choice that is right: it is not valid,
+    // unless the bank holds too few others to fill the choices without one.
     void pick(const QuestionBank &bank, int entryCount);
 
 private:
+    using EntrySet = std::bitset<QuestionBank::Size>;
+
     void drawPrompt(const QuestionBank &bank, int entryCount);
     void drawAlternatives(const QuestionBank &bank, int entryCount);
-    [[nodiscard]] bool alternativesValid(const QuestionBank &bank) const;
+    [[nodiscard]] bool alternativesValid(const QuestionBank &bank, int entryCount) const;
+    [[nodiscard]] bool readsAsAnswer(const QuestionBank &bank, int entry) const;
+    // The available entries other than the one asked whose answer is a
+    // reading of its answer, or none when the bank cannot do without them.
+    [[nodiscard]] EntrySet readingsToLeaveOut(const QuestionBank &bank, int entryCount) const;
     [[nodiscard]] std::int16_t drawBelow(int count);
 
     RandomSource &m_random;

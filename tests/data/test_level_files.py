@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Checks on the shipped level files data/1gkanji.dat ... 6gkanji.dat: their
-format and limits, and that every answer is made of readings taught in
-primary school (tools/primary_school_readings.txt).  Needs the Debian package
-kanjidic-xml, which tells which readings are bare prefixes or suffixes.
+format and limits, that every answer is made of readings taught in primary
+school (tools/primary_school_readings.txt), and that the answers keep the
+generator's rules: the main on reading wherever it is free, no kun reading a
+child reads as another word, no kun-only answer inside another, and no word
+whose other kanji is asked in the same file unless the review says why.
+Needs the Debian packages kanjidic-xml, which tells which readings are bare
+prefixes or suffixes, and edict.
 
 usage: test_level_files.py SOURCE_DIR
 """
 
+import io
 import os
 import re
 import sys
@@ -33,6 +38,16 @@ def entries(raw):
     text = raw.decode("cp932")
     assert text.endswith("\r\n"), "the last line ends in CRLF"
     return [tuple(line.split(",")) for line in text[:-2].split("\r\n")]
+
+
+_sources = []
+
+
+def sources():
+    """The generator's reading of the dictionaries, read once."""
+    if not _sources:
+        _sources.append(gen.Sources(gen.KANJIDIC, gen.EDICT))
+    return _sources[0]
 
 
 def all_entries():
@@ -88,11 +103,11 @@ class ShippedLevelFiles(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        kanjidic = gen.read_kanjidic(gen.KANJIDIC)
-        taught, cls.whole_words = gen.read_reference(gen.REFERENCE)
+        cls.sources = sources()
+        cls.kanjidic = cls.sources.school
+        cls.whole_words = cls.sources.whole_words
         cls.overrides = gen.read_overrides(gen.OVERRIDES)
-        cls.kanjidic = kanjidic
-        cls.readings = {c: Readings(rs, kanjidic[c].readings) for c, rs in taught.items()}
+        cls.readings = {c: Readings(k.taught, k.readings) for c, k in cls.kanjidic.items()}
         words = {o.answer for o in cls.overrides.values() if o.is_word}
         cls.word_kana = common_word_kana(gen.EDICT, words)
         for word, kana in cls.whole_words.items():
@@ -176,6 +191,92 @@ class ShippedLevelFiles(unittest.TestCase):
         for c in word:
             if not is_hiragana(c):
                 self.assertIn(c, self.readings, "%s is a kanji taught in primary school" % c)
+
+
+def fold(answer):
+    """The readings of an answer, katakana read as hiragana."""
+    return {gen.to_hiragana(part) for part in answer.split(SEP)}
+
+
+class ShippedRules(unittest.TestCase):
+    """The generator's rules, checked on the shipped files themselves."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sources = sources()
+        cls.overrides = gen.read_overrides(gen.OVERRIDES)
+        cls.files = {level: entries(read_level(level)) for level in EXPECTED}
+        levels, problems = gen.make_levels(cls.sources, cls.overrides)
+        assert not problems, problems
+        out = io.StringIO()
+        gen.report(levels, out)
+        cls.report = out.getvalue().splitlines()
+
+    def usable(self, prompt):
+        return gen.usable(self.sources.school[prompt])[0]
+
+    def test_main_on_reading_where_free(self):
+        # 快 カイ, not こころよい; 考 かんがえる, for 公 is コウ.
+        for level, rows in self.files.items():
+            answers = dict(rows)
+            for prompt, answer in rows:
+                if prompt in self.overrides:
+                    continue
+                k = self.sources.school[prompt]
+                choice = gen.choose(k, self.sources.votes.get(prompt, {}),
+                                    self.sources.misread.get(prompt))
+                if not choice.ons:
+                    continue
+                main = choice.ons[0].text
+                with self.subTest(prompt=prompt, answer=answer):
+                    taken = [p for p, a in answers.items() if a == main and p != prompt]
+                    self.assertTrue(main in answer.split(SEP) or taken,
+                                    "%s is free and fits" % main)
+
+    def test_no_misread_kun_reading(self):
+        # 真 シン, not シン・ま: ま reads as 間.
+        for level, rows in self.files.items():
+            for prompt, answer in rows:
+                misread = self.sources.misread.get(prompt, {})
+                shown = {t.shown() for t in self.usable(prompt) if t.key in misread}
+                others = [t for t in self.usable(prompt) if t.key not in misread]
+                with self.subTest(prompt=prompt, answer=answer):
+                    if others:
+                        self.assertFalse(shown & set(answer.split(SEP)), misread)
+
+    def test_kun_only_answers_inside_another(self):
+        # 収 is not おさめる beside 納 ノウ・おさめる; 矢 や stays beside 夜
+        # ヤ・よる, having no other reading, and the report says so.
+        listed = {line.split()[1] for line in self.report if line.startswith("inside: ")}
+        found = set()
+        for level, rows in self.files.items():
+            for prompt, answer in rows:
+                if not gen.is_katakana(answer) and all(gen.is_kana(c) for c in answer):
+                    if any(q != prompt and fold(answer) < fold(a) for q, a in rows):
+                        found.add(prompt)
+                        with self.subTest(prompt=prompt, answer=answer):
+                            self.assertEqual(len(self.usable(prompt)), 1,
+                                             "a kun-only answer inside another's")
+        self.assertEqual(found, listed)
+
+    def test_same_file_words_are_reviewed(self):
+        # 研 ケンきゅう while 究 is asked in year 3 too: only with the reason
+        # it stays, and listed in the report.
+        found = {}
+        for level, rows in self.files.items():
+            for prompt, _ in rows:
+                override = self.overrides.get(prompt)
+                if override and override.is_word:
+                    same = [c for c in override.answer if c != prompt and c in self.sources.school
+                            and gen.level_of(self.sources.school[c]) == level]
+                    if same:
+                        found[prompt] = override.stays
+        listed = {line.split()[2]: line.partition("; stays: ")[2]
+                  for line in self.report if line.startswith("same-file word: ")}
+        self.assertEqual(listed, found)
+        for prompt, reason in found.items():
+            with self.subTest(prompt=prompt):
+                self.assertTrue(reason, "no reason why the word stays")
 
 
 if __name__ == "__main__":

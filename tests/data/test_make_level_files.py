@@ -38,6 +38,9 @@ def readings():
         ("一", ["イチ", "イツ"], ["ひと-", "ひと.つ"]),
         ("光", ["コウ"], ["ひか.る", "ひかり"]),
         ("物", ["ブツ"], ["もの"]),
+        ("板", ["ハン", "バン"], ["いた"]),
+        ("黒", ["コク"], ["くろ"]),
+        ("鉄", ["テツ"], []),
     ]
     return {c: gen.make_readings(on, kun) for c, on, kun in table}
 
@@ -90,8 +93,9 @@ class Votes(unittest.TestCase):
         table = readings()
         words = [("生きる", "いきる"), ("生き物", "いきもの"), ("学生", "がくせい"),
                  ("生", "なま"), ("一生", "いっしょう"), ("今日", "きょう"),
-                 ("一つ", "ひとつ"), ("光", "ひかり"), ("光る", "ひかる")]
-        votes = gen.count_readings(words, table, {"生", "一", "光"})
+                 ("一つ", "ひとつ"), ("光", "ひかり"), ("光る", "ひかる"),
+                 ("黒板", "こくばん"), ("鉄板", "てっぱん")]
+        votes = gen.count_readings(words, table, {"生", "一", "光", "板"})
         cases = [
             # kanji, reading, votes
             ("生", ("kun", "い", "きる"), 2.0),
@@ -105,6 +109,9 @@ class Votes(unittest.TestCase):
             # 光 spells ひかり whole, not ひか.る without its okurigana
             ("光", ("kun", "ひかり", ""), 1.0),
             ("光", ("kun", "ひか", "る"), 1.0),
+            # 黒板 spells バン as it is, ハン only voiced; 鉄板 fits ハン alone
+            ("板", ("on", "ばん", ""), 1.0),
+            ("板", ("on", "はん", ""), 1.0),
         ]
         for literal, key, expected in cases:
             with self.subTest(kanji=literal, reading=key):
@@ -152,12 +159,15 @@ class Sources(unittest.TestCase):
         self.assertEqual(words, {"大阪": "おおさか"})
 
     def test_overrides(self):
-        good = "# reviewed\n入 ニュウ・はいる  # the verb children read\n院 病院  # shared\n"
+        good = ("# reviewed\n入 ニュウ・はいる  # the verb children read\n院 入院  # shared\n"
+                "研 研究  # shared; same year: 研 is met only in 研究\n")
         with tempfile.TemporaryDirectory() as folder:
             found = gen.read_overrides(write(folder, "good.txt", good))
-            self.assertEqual({c: (o.answer, o.reason, o.is_word) for c, o in found.items()},
-                             {"入": ("ニュウ・はいる", "the verb children read", False),
-                              "院": ("病院", "shared", True)})
+            self.assertEqual({c: (o.answer, o.reason, o.is_word, o.stays) for c, o in found.items()},
+                             {"入": ("ニュウ・はいる", "the verb children read", False, ""),
+                              "院": ("入院", "shared", True, ""),
+                              "研": ("研究", "shared; same year: 研 is met only in 研究", True,
+                                     "研 is met only in 研究")})
             bad = [
                 ("no reason", "入 ニュウ・はいる\n"),
                 ("empty reason", "入 ニュウ・はいる  #\n"),
@@ -169,6 +179,67 @@ class Sources(unittest.TestCase):
                 with self.subTest(name):
                     with self.assertRaises(SystemExit):
                         gen.read_overrides(write(folder, "bad.txt", text))
+
+
+class Meanings(unittest.TestCase):
+
+    def test_meanings(self):
+        edict = "\n".join([
+            "町 [まち] /(n) (1) town/block/(n) (2) street/road/(P)/",
+            "街 [まち] /(n) (1) town/block/(n) (2) downtown/",
+            "間 [ま] /(n) (1) time/pause/(n) (2) space/(P)/",
+            "真 [ま] /(pref) (1) just/right/(pref) (2) pure/genuine/",
+            "仕える [つかえる] /(v1,vi) to serve/to work for/(P)/",
+            "使える [つかえる] /(v1) to be usable/",
+            "学校 [がっこう] /(n) school/(P)/",
+            "マッチ /(n) match/(P)/",
+        ])
+        with tempfile.TemporaryDirectory() as folder:
+            _, meanings = gen.read_edict(write(folder, "edict", edict + "\n", "euc_jp"))
+        self.assertNotIn(("学校", "がっこう"), meanings)     # two kanji: not looked up
+        cases = [
+            # word, kana, other word, other kana, one word?
+            ("町", "まち", "街", "まち", True),
+            ("間", "ま", "真", "ま", False),
+            ("仕える", "つかえる", "使える", "つかえる", False),
+            ("間", "ま", "悪", "ま", False),                     # no entry at all
+        ]
+        for word, kana, other, other_kana, same in cases:
+            with self.subTest(word=word, other=other):
+                self.assertEqual(gen.same_meaning(meanings.get((word, kana), []),
+                                                  meanings.get((other, other_kana), [])), same)
+
+
+class Misread(unittest.TestCase):
+    """ま shown for 真 reads as 間, a word the child knows better."""
+
+    def world(self, **change):
+        world = {
+            "grade": 2,                                  # of 間
+            "common": {"間": ["ま"]},
+            "glosses": {("間", "ま"): ["(n) time/pause/(P)"], ("真", "ま"): ["(pref) just/right"]},
+            "votes": {"間": 27.0, "真": 18.0},
+        }
+        world.update(change)
+        school = {"真": kanji("真", ["シン"], ["ま"], "シン ま", grade=3),
+                  "間": kanji("間", ["カン"], ["ま"], "カン ま", grade=world["grade"])}
+        votes = {c: {("kun", "ま", ""): v} for c, v in world["votes"].items()}
+        return gen.misread_readings(school, world["common"], world["glosses"], votes)
+
+    def test_misread(self):
+        cases = [
+            ("another word of a kanji the child knows", {}, {"真": {("kun", "ま", ""): "ま reads as 間"}}),
+            ("the kanji's own common word", {"common": {"間": ["ま"], "真": ["ま"]}}, {}),
+            ("one word in two spellings",
+             {"glosses": {("間", "ま"): ["(n) time"], ("真", "ま"): ["(n) time"]}}, {}),
+            ("the other kanji comes in a later year", {"grade": 4}, {}),
+            ("the other kanji's reading is met in fewer words", {"votes": {"間": 10.0, "真": 18.0}}, {}),
+            ("the other word is not a common one", {"common": {}}, {}),
+        ]
+        for name, change, expected in cases:
+            with self.subTest(name):
+                self.assertEqual({c: dict(found) for c, found in self.world(**change).items()},
+                                 expected)
 
 
 class Choosing(unittest.TestCase):
@@ -204,40 +275,47 @@ class Choosing(unittest.TestCase):
 
     def candidates(self, on, kun, taught, votes):
         # 三 for the numbers' counting form; the others are plain kanji.
-        k = kanji("三" if "みっ.つ" in taught else "字", on, kun, taught)
+        k = kanji("三" if ".つ" in taught else "字", on, kun, taught)
         counts = {t.key: votes.get(t.shown(), 0.0) for t in k.taught}
         return gen.candidates(gen.choose(k, counts))
 
     def test_candidates(self):
         cases = [
             # KANJIDIC on, kun; taught; votes; expected candidates
-            ("main on reading and kun word",
+            ("main on reading and kun word, then the main on reading alone",
              ["セイ", "ショウ"], ["い.きる", "う.まれる"], "セイ ショウ い.きる う.まれる",
              {"セイ": 90, "ショウ": 13, "いきる": 12, "うまれる": 2},
-             ["セイ・いきる", "セイ・うまれる", "ショウ・いきる", "いきる", "うまれる", "セイ",
+             ["セイ・いきる", "セイ・うまれる", "セイ", "ショウ・いきる", "いきる", "うまれる",
               "ショウ"]),
             ("the table's first on reading stays unless another is far more used",
              ["ボク", "モク"], ["き"], "ボク モク き", {"ボク": 2, "モク": 11, "き": 12},
-             ["モク・き", "ボク・き", "き", "モク", "ボク"]),
+             ["モク・き", "モク", "ボク・き", "き", "ボク"]),
             ("the table's first kun word stays against eight times its votes",
              ["ジョウ"], ["うえ", "あ.げる"], "ジョウ うえ あ.げる", {"うえ": 10, "あげる": 49},
-             ["ジョウ・うえ", "ジョウ・あげる", "うえ", "あげる", "ジョウ"]),
+             ["ジョウ・うえ", "ジョウ・あげる", "ジョウ", "うえ", "あげる"]),
             ("a bare prefix is never shown",
              ["ショウ"], ["ちい.さい", "こ-"], "ショウ ちい.さい こ",
-             {"ショウ": 26, "ちいさい": 2, "こ": 33}, ["ちいさい", "ショウ"]),
-            ("every pair that fits comes before one side alone",
+             {"ショウ": 26, "ちいさい": 2, "こ": 33}, ["ショウ", "ちいさい"]),
+            ("every pair of the main on reading that fits comes before one side alone",
              ["ショウ"], ["すく.ない", "すこ.し"], "ショウ すく.ない すこ.し",
              {"ショウ": 18, "すくない": 4, "すこし": 4},
-             ["ショウ・すこし", "すくない", "すこし", "ショウ"]),
+             ["ショウ・すこし", "ショウ", "すくない", "すこし"]),
             ("another form of the word where the first is too long",
              ["リュウ"], ["なが.れる", "なが.す"], "リュウ なが.れる なが.す",
-             {"リュウ": 37, "ながれる": 3, "ながす": 1}, ["リュウ・ながす", "ながれる", "リュウ"]),
-            ("too long: the kun word says more",
-             ["コウ"], ["かんが.える"], "コウ かんが.える", {"コウ": 10, "かんがえる": 5},
-             ["かんがえる", "コウ"]),
+             {"リュウ": 37, "ながれる": 3, "ながす": 1}, ["リュウ・ながす", "リュウ", "ながれる"]),
+            ("no kun word fits: the main on reading alone, before the kun word",
+             ["カイ"], ["こころよ.い"], "カイ こころよ.い", {"カイ": 13, "こころよい": 1},
+             ["カイ", "こころよい"]),
+            ("no kun word fits: the second on reading joins the main one",
+             ["キュウ", "ク"], ["ここの", "ここの.つ"], "キュウ ク ここの ここの.つ",
+             {"キュウ": 5, "ク": 6, "ここのつ": 3},
+             ["キュウ・ク", "キュウ", "ク・ここのつ", "ここのつ", "ク"]),
+            ("no kun word fits: a second on reading no common word uses stays out",
+             ["カイ", "ケ"], ["こころよ.い"], "カイ ケ こころよ.い", {"カイ": 13, "こころよい": 1},
+             ["カイ", "ケ・こころよい", "こころよい", "ケ"]),
             ("the number's counting form",
              ["サン"], ["み", "み.つ", "みっ.つ"], "サン み み.つ みっ.つ",
-             {"サン": 40, "み": 2, "みっつ": 1}, ["サン・みっつ", "みっつ", "サン"]),
+             {"サン": 40, "み": 2, "みっつ": 1}, ["サン・みっつ", "サン", "みっつ"]),
             ("a compound's short form goes last",
              [], ["は", "はね"], "は はね", {"は": 4, "はね": 1}, ["はね", "は"]),
             ("no kun word: the two on readings next",
@@ -254,6 +332,25 @@ class Choosing(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.candidates(on, kun, taught, votes), expected)
 
+    def test_misread_readings_left_out(self):
+        cases = [
+            # taught; misread readings; candidates; the notes on them
+            ("シン ま", {"ま"}, ["シン"], ["ま reads as 間"]),
+            ("ギャク さか さか.らう", {"さか"}, ["ギャク", "さからう"],
+             ["ま reads as 間", "ギャク・さからう is too long: ギャク goes first without a kun word"]),
+            ("かた", {"かた"}, ["かた"], ["ま reads as 間, though nothing else is taught"]),
+            ("シン ま", set(), ["シン・ま", "シン", "ま"], []),
+        ]
+        for taught, misread, expected, notes in cases:
+            with self.subTest(taught=taught, misread=misread):
+                k = kanji("字", [], [], taught)
+                k.readings = [gen.parse_taught(t) for t in taught.split()]
+                votes = {t.key: 5.0 for t in k.taught}
+                choice = gen.choose(k, votes, {t.key: "ま reads as 間" for t in k.taught
+                                               if t.whole in misread})
+                self.assertEqual(gen.candidates(choice), expected)
+                self.assertEqual(choice.notes, notes)
+
 
 class Settle(unittest.TestCase):
 
@@ -269,12 +366,42 @@ class Settle(unittest.TestCase):
             ("no way out is reported",
              [("感", ["カン"]), ("漢", ["カン"]), ("館", ["カン"])],
              {"感": "カン", "漢": "カン", "館": "カン"}, [["感", "漢", "館"]]),
+            ("the main on reading is free where nobody needs it alone",
+             [("考", ["コウ", "かんがえる"]), ("光", ["コウ・ひかる"])],
+             {"考": "コウ", "光": "コウ・ひかる"}, []),
+            ("a kun-only answer inside another moves on",
+             [("収", ["おさめる", "おさまる"]), ("納", ["ノウ・おさめる"])],
+             {"収": "おさまる", "納": "ノウ・おさめる"}, []),
+            ("inside, the katakana read as hiragana",
+             [("灰", ["はい", "カイ"]), ("背", ["ハイ・せ"])], {"灰": "カイ", "背": "ハイ・せ"}, []),
+            ("the same answer once folded is not inside",
+             [("焼", ["やく", "やける"]), ("約", ["ヤク"])], {"焼": "やく", "約": "ヤク"}, []),
+            ("an on reading inside a pair stays",
+             [("京", ["キョウ", "キョウ・ケイ"]), ("強", ["キョウ・つよい"])],
+             {"京": "キョウ", "強": "キョウ・つよい"}, []),
+            ("a kun-only answer with nowhere to go stays inside",
+             [("矢", ["や"]), ("夜", ["ヤ・よる"])], {"矢": "や", "夜": "ヤ・よる"}, []),
         ]
         for name, entries, answers, clashes in cases:
             with self.subTest(name):
                 got, stuck = gen.settle(entries)
                 self.assertEqual(got, answers)
                 self.assertEqual(stuck, clashes)
+
+    def test_holders(self):
+        answers = {"納": "ノウ・おさめる", "背": "ハイ・せ", "約": "ヤク", "強": "キョウ・つよい",
+                   "病": "びょうイン"}
+        cases = [
+            ("おさめる", ["納"]),
+            ("はい", ["背"]),       # folded
+            ("やく", []),           # the same once folded: not more besides
+            ("せ", ["背"]),
+            ("キョウ", []),         # not kun-only
+            ("いん", []),           # inside a word, not one of its readings
+        ]
+        for answer, expected in cases:
+            with self.subTest(answer=answer):
+                self.assertEqual(gen.holders(answer, answers), expected)
 
 
 class WordAnswer(unittest.TestCase):
@@ -324,8 +451,8 @@ def kanjidic_xml(characters):
 
 
 class Build(unittest.TestCase):
-    """The whole run on a tiny year 1 of three kanji, two of which share
-    their only reading."""
+    """The whole run on a tiny year 1 of five kanji: two share their only
+    reading, and 矢 has no reading but one that 夜's answer holds."""
 
     def run_build(self, overrides):
         with tempfile.TemporaryDirectory() as folder:
@@ -333,10 +460,13 @@ class Build(unittest.TestCase):
             with gzip.open(kanjidic, "wb") as f:
                 f.write(kanjidic_xml([("員", 1, 10, ["イン"], []),
                                       ("院", 1, 10, ["イン"], []),
-                                      ("病", 1, 10, ["ビョウ", "ヘイ"], ["や.む", "やまい"])]))
+                                      ("病", 1, 10, ["ビョウ", "ヘイ"], ["や.む", "やまい"]),
+                                      ("夜", 1, 10, ["ヤ"], ["よる"]),
+                                      ("矢", 1, 10, [], ["や"])]))
             edict = write(folder, "edict", "病院 [びょういん] /(n) hospital/(P)/\n"
                                            "病気 [びょうき] /(n) illness/(P)/\n", "euc_jp")
-            reference = write(folder, "ref.txt", "員 イン\n院 イン\n病 ビョウ やまい\n")
+            reference = write(folder, "ref.txt", "員 イン\n院 イン\n病 ビョウ やまい\n"
+                                                 "夜 ヤ よる\n矢 や\n")
             return gen.build(kanjidic, edict, reference, write(folder, "o.txt", overrides))
 
     def test_a_clash_needs_a_word(self):
@@ -344,17 +474,29 @@ class Build(unittest.TestCase):
         self.assertEqual(problems, ["year 1: 員院 all read イン"])
 
     def test_overrides_and_report(self):
-        levels, problems = self.run_build("院 病院  # イン, shared with 員\n"
-                                          "病 ビョウ・やまい  # checked by eye\n")
+        levels, problems = self.run_build("院 病院  # イン, shared with 員; same year: 病院 is the word\n"
+                                          "病 ビョウ・やまい  # checked by eye\n"
+                                          "夜 ヤ・よる  # checked by eye\n")
         self.assertEqual(problems, [])
         self.assertEqual([(e.kanji.literal, e.answer) for e in levels[1]],
-                         [("員", "イン"), ("病", "ビョウ・やまい"), ("院", "びょうイン")])
+                         [("員", "イン"), ("夜", "ヤ・よる"), ("病", "ビョウ・やまい"),
+                          ("矢", "や"), ("院", "びょうイン")])
         out = io.StringIO()
         gen.report(levels, out)
         self.assertEqual(out.getvalue().splitlines(), [
-            "== year 1: 3 entries",
-            "院 びょうイン  (first on・kun: イン)  override: イン, shared with 員",
+            "== year 1: 5 entries",
+            "院 びょうイン  (first on・kun: イン)  override: イン, shared with 員; "
+            "same year: 病院 is the word",
+            "same-file word: 院 びょうイン (病院), 病 asked in year 1 too; stays: 病院 is the word",
+            "inside: 矢 や lies inside 夜's ヤ・よる; stays: no other answer to show",
         ] + ["== year %d: 0 entries" % level for level in range(2, 7)])
+
+    def test_a_word_of_the_same_file_needs_a_reason(self):
+        _, problems = self.run_build("院 病院  # イン, shared with 員\n")
+        self.assertEqual(problems, [
+            "院: 病 is asked in the same file as 病院; pick a word of kanji of earlier years, "
+            "or say why it stays (\"same year: ...\")",
+        ])
 
     def test_a_word_that_cannot_be_shown(self):
         _, problems = self.run_build("院 病気  # not a word with 院\n員 病院  # 員 is not in it\n")

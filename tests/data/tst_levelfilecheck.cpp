@@ -58,6 +58,7 @@ const char *issueName(Issue issue)
     case Issue::RepeatedAnswer: return "RepeatedAnswer";
     case Issue::PromptTooLong: return "PromptTooLong";
     case Issue::AnswerTooLong: return "AnswerTooLong";
+    case Issue::SharedReading: return "SharedReading";
     }
     return "?";
 }
@@ -280,6 +281,13 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("two kana over a kanji") << four + sjis(u"いち,一\r\n") << 5 << "PromptTooLong:5" << 1;
 
     QTest::addRow("repeated answer") << four + sjis(u"壱,イチ\r\n") << 5 << "RepeatedAnswer:5" << 1;
+    QTest::addRow("an answer that is a reading of another") << four + sjis(u"使,シ・つかう\r\n") << 5
+                                                            << "SharedReading:4" << 0;
+    QTest::addRow("an answer with another's reading in it") << sjis(u"使,シ・つかう\r\n") + four << 5
+                                                            << "SharedReading:5" << 0;
+    QTest::addRow("the same reading in both scripts") << four + sjis(u"詩,し\r\n") << 5 << "SharedReading:5" << 0;
+    QTest::addRow("readings that share only one part") << four + sjis(u"使,シ・つかう\r\n支,シ・ささえる\r\n") << 6
+                                                      << "SharedReading:4 SharedReading:4" << 0;
     QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5" << 1;
     QTest::addRow("empty prompt") << four + sjis(u",ゴ\r\n") << 5 << "EmptyPrompt:5" << 1;
     QTest::addRow("empty prompt's answer clashes with nothing") << four + sjis(u",イチ\r\n") << 5 << "EmptyPrompt:5" << 1;
@@ -599,8 +607,12 @@ void TestLevelFileCheck::exitStatusIsTheWorstFile()
 
 void TestLevelFileCheck::reportsInTheUsersLanguage_data()
 {
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("expected"); // each after the file's name
+
+    const QByteArray warned = sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\nろくろく,六\r\n七");
 
     const QStringList english{
         QStringLiteral(": read as Shift-JIS: 6 entries."),
@@ -623,26 +635,52 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
         QStringLiteral(": 結果: 使えますが、警告があります。"),
     };
     // Whether or not the C library has the locale installed.
-    QTest::addRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << japanese;
-    QTest::addRow("ja_JP") << "ja_JP" << japanese;
-    QTest::addRow("C") << "C" << english;
-    QTest::addRow("C.UTF-8") << "C.UTF-8" << english;
-    QTest::addRow("en_US.UTF-8") << "en_US.UTF-8" << english;
-    QTest::addRow("de_DE.UTF-8") << "de_DE.UTF-8" << english;
+    QTest::addRow("ja_JP.UTF-8") << warned << "ja_JP.UTF-8" << 1 << japanese;
+    QTest::addRow("ja_JP") << warned << "ja_JP" << 1 << japanese;
+    QTest::addRow("C") << warned << "C" << 1 << english;
+    QTest::addRow("C.UTF-8") << warned << "C.UTF-8" << 1 << english;
+    QTest::addRow("en_US.UTF-8") << warned << "en_US.UTF-8" << 1 << english;
+    QTest::addRow("de_DE.UTF-8") << warned << "de_DE.UTF-8" << 1 << english;
+
+    // Notes leave the file usable.
+    const QByteArray noted = sjis(u"一,イチ\r\n二,ニ\r\n使,シ・つかう\r\n四,シ\r\n井,い\r\n以,イ\r\n");
+    QTest::addRow("notes, English") << noted << "C" << 0
+                                    << QStringList{
+                                           QStringLiteral(": read as Shift-JIS: 6 entries."),
+                                           QStringLiteral(": first entry: line 1 一 -> イチ"),
+                                           QStringLiteral(": last entry: line 6 以 -> イ"),
+                                           QStringLiteral(":4: note: 四 シ is also a reading of 使 シ・つかう (line 3): "
+                                                          "the quiz will not offer it when asking 使."),
+                                           QStringLiteral(":6: note: 以 イ and 井 い (line 5) have the same readings: "
+                                                          "the quiz will not offer either when asking the other."),
+                                           QStringLiteral(": verdict: usable."),
+                                       };
+    QTest::addRow("notes, Japanese") << noted << "ja_JP.UTF-8" << 0
+                                     << QStringList{
+                                            QStringLiteral(": Shift-JIS として読みました。問題は 6 問です。"),
+                                            QStringLiteral(": 最初の問題: 1 行目 一 → イチ"),
+                                            QStringLiteral(": 最後の問題: 6 行目 以 → イ"),
+                                            QStringLiteral(":4: お知らせ: 「四 シ」は「使 シ・つかう」（3 行目）の読み"
+                                                           "でもあるので、「使」を出題するとき、選択肢に出しません。"),
+                                            QStringLiteral(":6: お知らせ: 「以 イ」と「井 い」（5 行目）は読みが同じなの"
+                                                           "で、一方を出題するとき、もう一方は選択肢に出しません。"),
+                                            QStringLiteral(": 結果: 使えます。"),
+                                        };
 }
 
 void TestLevelFileCheck::reportsInTheUsersLanguage()
 {
+    QFETCH(QByteArray, file);
     QFETCH(QString, locale);
+    QFETCH(int, status);
     QFETCH(QStringList, expected);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = writeFile(dir, QStringLiteral("x.dat"),
-                                   sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\nろくろく,六\r\n七"));
+    const QString path = writeFile(dir, QStringLiteral("x.dat"), file);
 
     const Run run = runChecker({path}, locale);
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.status, status);
     QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     for (QString &line : lines) {
         QVERIFY2(line.startsWith(path), qPrintable(line));

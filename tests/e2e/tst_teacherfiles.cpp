@@ -1,9 +1,11 @@
 // The real program started in a teacher's folder of level files, as the
 // menu entry for it does: the same entries saved in each encoding today's
-// editors write play alike, and a file it cannot play from ends it with one
-// message in the user's language, whatever the encoding.
+// editors write play alike, a file of kanji that share readings never shows
+// a wrong choice that is right, and a file it cannot play from ends it with
+// one message in the user's language, whatever the encoding.
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QStringEncoder>
@@ -33,10 +35,50 @@ const QList<Pair> &entries()
     return list;
 }
 
-QString levelFileText()
+// Kanji that share readings, in both scripts and in half-width katakana, and
+// for each answer the others that are readings of it too: offered beside it,
+// they would be wrong choices that are right.
+struct SharedReading
+{
+    QString prompt;
+    QString answer;
+    QStringList alsoRight;
+};
+
+const QList<SharedReading> &sharedReadings()
+{
+    static const QList<SharedReading> list{
+        {u"使"_qs, u"シ・つかう"_qs, {u"シ"_qs, u"し"_qs, u"ｼ"_qs}},
+        {u"詩"_qs, u"シ"_qs, {u"し"_qs, u"ｼ"_qs}},
+        {u"市"_qs, u"し"_qs, {u"シ"_qs, u"ｼ"_qs}},
+        {u"紙"_qs, u"シ・かみ"_qs, {u"シ"_qs, u"し"_qs, u"ｼ"_qs}},
+        {u"死"_qs, u"ｼ"_qs, {u"シ"_qs, u"し"_qs}},
+        {u"見"_qs, u"ケン・みる"_qs, {u"ケン"_qs}},
+        {u"県"_qs, u"ケン"_qs, {}},
+        {u"犬"_qs, u"けん・いぬ"_qs, {u"ケン"_qs}},
+        {u"夜"_qs, u"ヤ・よる"_qs, {u"や"_qs}},
+        {u"矢"_qs, u"や"_qs, {}},
+        {u"野"_qs, u"ヤ・の"_qs, {u"や"_qs}},
+        {u"以"_qs, u"イ"_qs, {u"い"_qs}},
+        {u"井"_qs, u"い"_qs, {u"イ"_qs}},
+        {u"位"_qs, u"イ・くらい"_qs, {u"イ"_qs, u"い"_qs}},
+        {u"納"_qs, u"ノウ・おさめる"_qs, {u"おさめる"_qs}},
+        {u"収"_qs, u"おさめる"_qs, {}},
+        {u"治"_qs, u"ジ・おさめる"_qs, {u"おさめる"_qs}},
+        {u"木"_qs, u"モク・き"_qs, {u"キ"_qs}},
+        {u"気"_qs, u"キ"_qs, {}},
+        {u"生"_qs, u"セイ・いきる"_qs, {u"セイ"_qs}},
+        {u"正"_qs, u"セイ・ただしい"_qs, {u"セイ"_qs}},
+        {u"星"_qs, u"セイ・ほし"_qs, {u"セイ"_qs}},
+        {u"西"_qs, u"セイ"_qs, {}},
+    };
+    return list;
+}
+
+QString levelFileText(const QList<Pair> &pairs)
 {
     QString text;
-    for (const auto &[prompt, answer] : entries())
+    for (const auto &[prompt, answer] : pairs)
         text += prompt + u',' + (answer.contains(u',') ? u'"' + answer + u'"' : answer) + u"\r\n"_qs;
     return text;
 }
@@ -64,6 +106,7 @@ struct Seen
     QSet<QString> prompts;
     QSet<QString> choices;
     QSet<Pair> pairs;
+    QList<QStringList> questions; // answered right: the choice clicked, then the other two
     int right = -1;
 };
 
@@ -77,13 +120,15 @@ private slots:
     void initTestCase();
     void everyEncodingPlaysAlike_data();
     void everyEncodingPlaysAlike();
+    void noWrongChoiceIsAReadingOfTheKanjiAsked();
     void refusedInEveryEncodingAndLanguage_data();
     void refusedInEveryEncodingAndLanguage();
 
 private:
     QProcessEnvironment environment(const QString &locale = QStringLiteral("C")) const;
-    // Runs the program in `workingFolder` with the probe playing.
-    Seen play(const QString &workingFolder);
+    // Runs the program in `workingFolder` with the probe playing to `right`
+    // right answers.
+    Seen play(const QString &workingFolder, int right = RightAnswers);
     void verifyPlaysTheEntries(const Seen &seen);
 
     QTemporaryDir m_runtimeDir;
@@ -107,7 +152,7 @@ QProcessEnvironment TestTeacherFiles::environment(const QString &locale) const
     return env;
 }
 
-Seen TestTeacherFiles::play(const QString &workingFolder)
+Seen TestTeacherFiles::play(const QString &workingFolder, int right)
 {
     QTemporaryDir outDir;
     const QString out = outDir.filePath(QStringLiteral("seen.txt"));
@@ -115,7 +160,7 @@ Seen TestTeacherFiles::play(const QString &workingFolder)
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(MOJINOMORI_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("mojinomoriprobe"));
     env.insert(QStringLiteral("MOJINOMORI_PROBE_OUT"), out);
-    env.insert(QStringLiteral("MOJINOMORI_PROBE_RIGHT"), QString::number(RightAnswers));
+    env.insert(QStringLiteral("MOJINOMORI_PROBE_RIGHT"), QString::number(right));
 
     QProcess program;
     program.setProcessEnvironment(env);
@@ -141,6 +186,8 @@ Seen TestTeacherFiles::play(const QString &workingFolder)
             seen.choices.insert(parts.value(1));
         else if (parts[0] == QLatin1String("pair"))
             seen.pairs.insert({parts.value(1), parts.value(2)});
+        else if (parts[0] == QLatin1String("question"))
+            seen.questions.append(parts.mid(1));
         else if (parts[0] == QLatin1String("right"))
             seen.right = parts.value(1).toInt();
     }
@@ -173,7 +220,7 @@ void TestTeacherFiles::everyEncodingPlaysAlike_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QString text = levelFileText();
+    const QString text = levelFileText(entries());
     QTest::addRow("Shift-JIS") << encoded(text, "CP932", false);
     QTest::addRow("UTF-8 without BOM") << encoded(text, "UTF-8", false);
     QTest::addRow("UTF-8 with BOM") << encoded(text, "UTF-8", true);
@@ -191,6 +238,47 @@ void TestTeacherFiles::everyEncodingPlaysAlike()
     if (QTest::currentTestFailed())
         return;
     verifyPlaysTheEntries(play(folder.path()));
+}
+
+// The answers are all different, so the choice clicked names the kanji asked.
+void TestTeacherFiles::noWrongChoiceIsAReadingOfTheKanjiAsked()
+{
+    QHash<QString, QStringList> alsoRight;
+    QList<Pair> pairs;
+    for (const SharedReading &entry : sharedReadings()) {
+        alsoRight.insert(entry.answer, entry.alsoRight);
+        pairs.append({entry.prompt, entry.answer});
+    }
+    QCOMPARE(alsoRight.size(), pairs.size());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(folder.filePath(FileName), encoded(levelFileText(pairs), "CP932", false));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Short of the 61 right answers that would open level 2, which the
+    // folder does not hold.
+    constexpr int Right = 55;
+    const Seen seen = play(folder.path(), Right);
+    QCOMPARE(seen.exitCode, 0);
+    QCOMPARE(seen.right, Right);
+    QSet<QString> asked;
+    QSet<QString> askedWithReadings;
+    for (const QStringList &choices : seen.questions) {
+        QCOMPARE(choices.size(), 3);
+        const QString &right = choices[0];
+        QVERIFY2(alsoRight.contains(right), qPrintable(right));
+        asked.insert(right);
+        if (!alsoRight[right].isEmpty())
+            askedWithReadings.insert(right);
+        for (const QString &other : choices.mid(1)) {
+            QVERIFY2(alsoRight.contains(other), qPrintable(other));
+            QVERIFY2(!alsoRight[right].contains(other), qPrintable(choices.join(u' ')));
+        }
+    }
+    // Most kanji came up, and most of them with readings to leave out.
+    QVERIFY2(asked.size() >= 15, qPrintable(QString::number(asked.size())));
+    QVERIFY2(askedWithReadings.size() >= 10, qPrintable(QString::number(askedWithReadings.size())));
 }
 
 void TestTeacherFiles::refusedInEveryEncodingAndLanguage_data()

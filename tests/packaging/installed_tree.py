@@ -10,15 +10,18 @@ from pathlib import Path
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 LEVEL_FILES = tuple(f"{year}gkanji.dat" for year in range(1, 7))
 DESKTOP_ENTRY = "share/applications/mojinomori.desktop"
-COMMANDS = ("mojinomori", "mojinomori-check")
+EDITOR_DESKTOP_ENTRY = "share/applications/mojinomori-editor.desktop"
+# The level editor is installed when it is built; CMake says whether it is.
+WITH_EDITOR = os.environ.get("MOJINOMORI_WITH_EDITOR") == "1"
+COMMANDS = ("mojinomori", "mojinomori-check") + (("mojinomori-editor",) if WITH_EDITOR else ())
+# Each program with a menu entry: its entry and its metainfo.
+APPLICATIONS = ((DESKTOP_ENTRY, "share/metainfo/io.github.mojinomori.metainfo.xml"),) + (
+    ((EDITOR_DESKTOP_ENTRY, "share/metainfo/io.github.mojinomori.editor.metainfo.xml"),) if WITH_EDITOR else ())
 
 
 def expected_files():
     """Every file an install puts under its prefix, relative to the prefix."""
     files = {
-        DESKTOP_ENTRY,
-        "share/metainfo/io.github.mojinomori.metainfo.xml",
-        "share/icons/hicolor/scalable/apps/mojinomori.svg",
         "share/doc/mojinomori/LICENSE",
         "share/doc/mojinomori/copyright",
         "share/doc/mojinomori/changelog.gz",
@@ -26,7 +29,10 @@ def expected_files():
     }
     files.update(f"bin/{command}" for command in COMMANDS)
     files.update(f"share/man/man1/{command}.1.gz" for command in COMMANDS)
-    files.update(f"share/icons/hicolor/{size}x{size}/apps/mojinomori.png" for size in ICON_SIZES)
+    for entry, metainfo in APPLICATIONS:
+        icon = Path(entry).stem
+        files.update({entry, metainfo, f"share/icons/hicolor/scalable/apps/{icon}.svg"})
+        files.update(f"share/icons/hicolor/{size}x{size}/apps/{icon}.png" for size in ICON_SIZES)
     files.update(f"share/mojinomori/{name}" for name in LEVEL_FILES + ("README.md", "LICENSE"))
     return files
 
@@ -59,27 +65,29 @@ def check_tree(test, root: Path, prefix: str, data_dir: Path):
 
     entry = read_desktop_entry(installed / DESKTOP_ENTRY)
     test.assertEqual(entry["Path"], f"{prefix}/share/mojinomori")
-    test.assertTrue((installed / "bin" / entry["Exec"]).is_file())
     level_dir = root / entry["Path"].lstrip("/")
     for name in LEVEL_FILES + ("README.md", "LICENSE"):
         with test.subTest(file=name):
             test.assertEqual((level_dir / name).read_bytes(), (data_dir / name).read_bytes())
 
-    icons = installed / "share/icons/hicolor"
-    for size in ICON_SIZES:
-        with test.subTest(icon=size):
-            test.assertEqual(png_size(icons / f"{size}x{size}/apps" / f"{entry['Icon']}.png"), (size, size))
+    for path, _ in APPLICATIONS:
+        with test.subTest(entry=path):
+            entry = read_desktop_entry(installed / path)
+            test.assertTrue((installed / "bin" / entry["Exec"]).is_file())
+            icons = installed / "share/icons/hicolor"
+            test.assertTrue((icons / "scalable/apps" / f"{entry['Icon']}.svg").is_file())
+            for size in ICON_SIZES:
+                test.assertEqual(png_size(icons / f"{size}x{size}/apps" / f"{entry['Icon']}.png"), (size, size))
+
+            # Hints are advice (the quiz's entry is both in Education and
+            # Game on purpose); warnings and errors fail.
+            result = subprocess.run(["desktop-file-validate", str(installed / path)], capture_output=True, text=True)
+            complaints = [line for line in result.stdout.splitlines() if ": hint: " not in line]
+            test.assertEqual((result.returncode, complaints), (0, []), result.stdout + result.stderr)
 
     check_documents(test, installed)
 
-    # Hints are advice (the entry is both in Education and Game on purpose);
-    # warnings and errors fail.
-    result = subprocess.run(["desktop-file-validate", str(installed / DESKTOP_ENTRY)],
-                            capture_output=True, text=True)
-    complaints = [line for line in result.stdout.splitlines() if ": hint: " not in line]
-    test.assertEqual((result.returncode, complaints), (0, []), result.stdout + result.stderr)
-
-    # Also checks that the metainfo's launchable desktop entry is installed.
+    # Also checks that each metainfo's launchable desktop entry is installed.
     result = subprocess.run(["appstreamcli", "validate-tree", "--no-net", "--strict", str(installed)],
                             capture_output=True, text=True)
     test.assertEqual(result.returncode, 0, result.stdout + result.stderr)

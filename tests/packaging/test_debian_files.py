@@ -86,6 +86,8 @@ class CopyrightTest(unittest.TestCase):
         cases = {
             "src/app/main.cpp": "Expat",
             "src/assets/pictures/correct.svg": "Expat",
+            "src/editorset/MenuEntry.cpp": "Expat",
+            "packaging/editor-badge.svg": "Expat",
             "packaging/copyright": "Expat",
             "data/1gkanji.dat": "CC-BY-SA-3.0",
             "data/6gkanji.dat": "CC-BY-SA-3.0",

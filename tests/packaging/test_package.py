@@ -12,7 +12,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from installed_tree import DESKTOP_ENTRY, LEVEL_FILES, check_tree, expected_files, read_desktop_entry
+from installed_tree import (DESKTOP_ENTRY, EDITOR_DESKTOP_ENTRY, LEVEL_FILES, WITH_EDITOR, check_tree,
+                            expected_files, read_desktop_entry)
 
 CPACK, BUILD_DIR, SOURCE_DIR = sys.argv[1:4]
 PREFIX = "/usr"
@@ -95,13 +96,12 @@ class PackageTest(unittest.TestCase):
                                 capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-    def start(self, folder):
-        return subprocess.Popen([str(self.root / PREFIX.lstrip("/") / "bin" / self.entry["Exec"])], cwd=folder,
-                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+    def start(self, folder, command=None, **env):
+        return subprocess.Popen([str(self.root / PREFIX.lstrip("/") / "bin" / (command or self.entry["Exec"]))],
+                                cwd=folder, env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **env),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
-    def test_starts_from_the_desktop_entry_folder(self):
-        program = self.start(self.level_dir)
+    def assert_stays_running(self, program):
         try:
             program.wait(timeout=SETTLE_SECONDS)
             _, err = program.communicate()
@@ -112,6 +112,18 @@ class PackageTest(unittest.TestCase):
             if program.poll() is None:
                 program.send_signal(signal.SIGTERM)
                 program.communicate(timeout=10)
+
+    def test_starts_from_the_desktop_entry_folder(self):
+        self.assert_stays_running(self.start(self.level_dir))
+
+    @unittest.skipUnless(WITH_EDITOR, "the level editor is not built")
+    def test_editor_starts_from_its_desktop_entry(self):
+        # A home of its own, so that nothing it saves reaches the user's.
+        entry = read_desktop_entry(self.root / PREFIX.lstrip("/") / EDITOR_DESKTOP_ENTRY)
+        with tempfile.TemporaryDirectory() as home:
+            self.assert_stays_running(self.start(home, entry["Exec"], HOME=home,
+                                                 XDG_CONFIG_HOME=f"{home}/.config",
+                                                 XDG_DATA_HOME=f"{home}/.local/share"))
 
     def test_without_level_files_it_says_so_and_ends(self):
         # The other half of the check above: from a folder without level

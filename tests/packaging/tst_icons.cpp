@@ -1,6 +1,6 @@
 // The desktop icons made by mojinomori_icons: the window icon's drawing,
-// unchanged and centred on a square tile, at every theme size; and what the
-// tool refuses.
+// unchanged and centred on a square tile, at every theme size; the level
+// editor's, the same with its badge over it; and what the tool refuses.
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@
 namespace {
 
 const QString IconDir = QStringLiteral(MOJINOMORI_ICON_DIR "/hicolor");
+const QString EditorIconDir = QStringLiteral(MOJINOMORI_EDITOR_ICON_DIR "/hicolor");
 
 QImage renderSvg(const QString &path, QSize canvas, const QRectF &target)
 {
@@ -123,6 +124,49 @@ private slots:
         QCOMPARE_LT(qAlpha(icon.pixel(size - 1, size - 1)), 128);
     }
 
+    void editorIconIsSquare()
+    {
+        QSvgRenderer renderer(EditorIconDir + QStringLiteral("/scalable/apps/mojinomori-editor.svg"));
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 32, 32));
+    }
+
+    void editorIconIsTheQuizIconWithItsBadge_data() { pngIsTheWindowIcon_data(); }
+
+    // Where the badge is clear, the editor's icon is the quiz's; where the
+    // badge is solid, it is the badge, drawn over the whole tile.
+    void editorIconIsTheQuizIconWithItsBadge()
+    {
+        QFETCH(int, size);
+        const QImage editor = QImage(EditorIconDir + QStringLiteral("/%1x%1/apps/mojinomori-editor.png").arg(size))
+                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage quiz = QImage(IconDir + QStringLiteral("/%1x%1/apps/mojinomori.png").arg(size))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(editor.size(), QSize(size, size));
+        QCOMPARE(quiz.size(), QSize(size, size));
+        const QImage badge = renderSvg(QStringLiteral(MOJINOMORI_EDITOR_BADGE), editor.size(), QRectF(0, 0, size, size));
+        QVERIFY(!badge.isNull());
+
+        int clear = 0;
+        int solid = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int alpha = qAlpha(badge.pixel(x, y));
+                const QRect pixel(x, y, 1, 1);
+                if (alpha == 0) {
+                    ++clear;
+                    QVERIFY2(largestDifference(editor, quiz, pixel) <= 2, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                } else if (alpha == 255) {
+                    ++solid;
+                    QVERIFY2(largestDifference(editor, badge, pixel) <= 2, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        // The badge covers some of the icon and leaves most of the kanji.
+        QCOMPARE_GT(solid, size * size / 10);
+        QCOMPARE_GT(clear, size * size / 2);
+    }
+
     // Any viewBox, also one not at the origin and taller than wide, ends up
     // centred on a square one unit wider than its longer side each way.
     void centresAnyDrawing()
@@ -158,23 +202,38 @@ private slots:
         QTest::addColumn<QStringList>("sizes");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("options"); // "BADGE" stands for badge.svg
+        QTest::addColumn<QByteArray>("badge");    // badge.svg, if not empty
 
         const QByteArray good = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 28'><rect width='30' height='28'/></svg>";
-        QTest::addRow("missing source") << QByteArray() << QStringList{"16"} << 1 << "cannot read";
-        QTest::addRow("not XML") << QByteArray("漢") << QStringList{"16"} << 1 << "in.svg:1:";
+        QTest::addRow("missing source") << QByteArray() << QStringList{"16"} << 1 << "cannot read" << QStringList{} << QByteArray();
+        QTest::addRow("not XML") << QByteArray("漢") << QStringList{"16"} << 1 << "in.svg:1:" << QStringList{} << QByteArray();
         QTest::addRow("cut off") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 3 2'><rect")
-                                 << QStringList{"16"} << 1 << "in.svg:1:";
-        QTest::addRow("not SVG") << QByteArray("<html><body/></html>") << QStringList{"16"} << 1 << "not <svg>";
+                                 << QStringList{"16"} << 1 << "in.svg:1:" << QStringList{} << QByteArray();
+        QTest::addRow("not SVG") << QByteArray("<html><body/></html>") << QStringList{"16"} << 1 << "not <svg>" << QStringList{} << QByteArray();
         QTest::addRow("no viewBox") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='28'><rect/></svg>")
-                                    << QStringList{"16"} << 1 << "viewBox";
+                                    << QStringList{"16"} << 1 << "viewBox" << QStringList{} << QByteArray();
         QTest::addRow("empty viewBox") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 0 28'><rect/></svg>")
-                                       << QStringList{"16"} << 1 << "viewBox";
+                                       << QStringList{"16"} << 1 << "viewBox" << QStringList{} << QByteArray();
         QTest::addRow("empty drawing") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 28'/>")
-                                       << QStringList{"16"} << 1 << "no drawing";
-        QTest::addRow("size 0") << good << QStringList{"16", "0"} << 2 << "not a size";
-        QTest::addRow("size not a number") << good << QStringList{"big"} << 2 << "not a size";
-        QTest::addRow("size too large") << good << QStringList{"1025"} << 2 << "not a size";
-        QTest::addRow("no sizes") << good << QStringList{} << 2 << "usage";
+                                       << QStringList{"16"} << 1 << "no drawing" << QStringList{} << QByteArray();
+        QTest::addRow("size 0") << good << QStringList{"16", "0"} << 2 << "not a size" << QStringList{} << QByteArray();
+        QTest::addRow("size not a number") << good << QStringList{"big"} << 2 << "not a size" << QStringList{} << QByteArray();
+        QTest::addRow("size too large") << good << QStringList{"1025"} << 2 << "not a size" << QStringList{} << QByteArray();
+        QTest::addRow("no sizes") << good << QStringList{} << 2 << "usage" << QStringList{} << QByteArray();
+        QTest::addRow("badge not square") << good << QStringList{"16"} << 1 << "square viewBox"
+                                          << QStringList{"--overlay", "BADGE"}
+                                          << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 32 30'><rect/></svg>");
+        QTest::addRow("badge missing") << good << QStringList{"16"} << 1 << "cannot read"
+                                       << QStringList{"--overlay", "BADGE"} << QByteArray();
+        QTest::addRow("badge not SVG") << good << QStringList{"16"} << 1 << "not <svg>"
+                                       << QStringList{"--overlay", "BADGE"} << QByteArray("<html/>");
+        QTest::addRow("name with a slash") << good << QStringList{"16"} << 2 << "not an icon name"
+                                           << QStringList{"--name", "../x"} << QByteArray();
+        QTest::addRow("empty name") << good << QStringList{"16"} << 2 << "not an icon name"
+                                    << QStringList{"--name", ""} << QByteArray();
+        QTest::addRow("unknown option") << good << QStringList{"16"} << 2 << "usage"
+                                        << QStringList{"--size", "16"} << QByteArray();
     }
 
     // A refusal names its cause and leaves no icon behind.
@@ -184,15 +243,20 @@ private slots:
         QFETCH(QStringList, sizes);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, badge);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString input = dir.filePath(QStringLiteral("in.svg"));
         if (!source.isEmpty())
             writeFile(input, source);
+        if (!badge.isEmpty())
+            writeFile(dir.filePath(QStringLiteral("badge.svg")), badge);
+        options.replaceInStrings(QStringLiteral("BADGE"), dir.filePath(QStringLiteral("badge.svg")));
         const QString output = dir.filePath(QStringLiteral("out"));
 
-        const Run run = runTool(QStringList{input, output} + sizes);
+        const Run run = runTool(options + QStringList{input, output} + sizes);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QVERIFY(!QDir(output).exists());

@@ -260,6 +260,9 @@ void TestAnswering::levelUp()
 }
 
 // Two entries share the reading ひ; whichever ひ the child clicks is right.
+// Selection leaves a second ひ out of 日's choices where it can: here three
+// of the five entries read ひ, too many to leave out, so it may stand beside
+// the answer.
 void TestAnswering::identicalAnswerTexts_data()
 {
     QTest::addColumn<QList<int>>("alternatives"); // entries beside 日, entry 0
@@ -283,8 +286,7 @@ void TestAnswering::identicalAnswerTexts()
     QFETCH(int, clicked);
     QFETCH(bool, right);
 
-    const Entries entries{{"日", "ひ"}, {"火", "ひ"}, {"木", "き"}, {"水", "みず"},
-                          {"山", "やま"}, {"川", "かわ"}, {"田", "た"}, {"石", "いし"}};
+    const Entries entries{{"日", "ひ"}, {"火", "ひ"}, {"木", "き"}, {"水", "みず"}, {"灯", "ひ"}};
     QuizFixture quiz({.levelOne = entries,
                       .draws = alternativeDraws(int(entries.size()), alternatives) << answerDraw});
     QCOMPARE(quiz.prompt(), QStringLiteral("日"));

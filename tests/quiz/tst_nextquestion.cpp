@@ -1,8 +1,11 @@
 // Question selection: when a level run is read again, the level's style,
 // which entries are asked and offered, and where the answer stands.
+#include "Invariants.h"
 #include "QuizFixture.h"
 #include "quiz/ClockRandom.h"
+#include "quiz/LevelFiles.h"
 #include "quiz/QuestionPicker.h"
+#include "quiz/Readings.h"
 
 #include <QTest>
 
@@ -30,7 +33,14 @@ private slots:
     void drawNeverReachesTheEntryCount();
     void fourEntriesUseEveryEntryEveryTime();
     void nearlyUsedUpBankStillFindsValidAlternatives();
+    void alternativesAreUniformOverValidTriples_data();
     void alternativesAreUniformOverValidTriples();
+    void noChoiceIsAReadingOfTheAnswer_data();
+    void noChoiceIsAReadingOfTheAnswer();
+    void alternativesKeptIntoANewBank_data();
+    void alternativesKeptIntoANewBank();
+    void shippedFilesOfferNoReadingOfTheAnswer_data();
+    void shippedFilesOfferNoReadingOfTheAnswer();
 };
 
 namespace {
@@ -45,6 +55,26 @@ QuizSetup levelOneOf(int entries, QList<double> draws = {})
 std::set<int> entriesOf(const Question &q)
 {
     return {q.askedEntry, q.alternatives[0], q.alternatives[1], q.alternatives[2]};
+}
+
+std::array<std::int16_t, 3> triple(const QList<int> &entries)
+{
+    return {std::int16_t(entries.value(0)), std::int16_t(entries.value(1)), std::int16_t(entries.value(2))};
+}
+
+QStringList choicesShown(const QuizFixture &quiz)
+{
+    QStringList shown;
+    for (int k = 1; k <= 3; ++k)
+        shown << quiz.window.text(choiceLabel(k));
+    return shown;
+}
+
+// Entries with readings of their own, after the ones a test is about.
+Entries withOthers(Entries entries)
+{
+    entries << Entries{{"木", "き"}, {"水", "みず"}, {"山", "やま"}, {"川", "かわ"}, {"田", "た"}, {"石", "いし"}};
+    return entries;
 }
 
 } // namespace
@@ -219,14 +249,30 @@ void TestNextQuestion::nearlyUsedUpBankStillFindsValidAlternatives()
     QCOMPARE(quiz.levels().questionsAsked(), 2);
 }
 
+void TestNextQuestion::alternativesAreUniformOverValidTriples_data()
+{
+    QTest::addColumn<QList<int>>("readings"); // entries whose answer is a reading of entry 0's
+    QTest::addColumn<int>("triples");
+    QTest::addColumn<double>("chiSquareLimit"); // its 0.1 % point for triples - 1 degrees of freedom
+
+    // Six entries, entry 0 asked: ordered triples of distinct entries of 1..5.
+    QTest::addRow("all five may be offered") << QList<int>{} << 60 << 99.6;
+    QTest::addRow("four, entry 3 reads as the answer") << QList<int>{3} << 24 << 49.7;
+}
+
 void TestNextQuestion::alternativesAreUniformOverValidTriples()
 {
-    // Six entries, entry 0 asked: the alternatives are ordered triples of
-    // distinct entries from 1..5, 60 of them, each equally likely.
+    QFETCH(QList<int>, readings);
+    QFETCH(int, triples);
+    QFETCH(double, chiSquareLimit);
+
     QuestionBank bank;
     const Entries entries = LevelFolder::numbered(1, 6);
     for (int i = 0; i < entries.size(); ++i)
         std::tie(bank.prompts[i], bank.answers[i]) = entries[i];
+    bank.answers[0] = u"シ・つかう"_qs;
+    for (int entry : readings)
+        bank.answers[entry] = u"し"_qs;
     ClockRandom random(20261213);
 
     constexpr int Draws = 30000;
@@ -239,15 +285,199 @@ void TestNextQuestion::alternativesAreUniformOverValidTriples()
         const auto &[a, b, c] = q.alternatives;
         QVERIFY(a != b && a != c && b != c);
         QVERIFY(a >= 1 && b >= 1 && c >= 1);
+        for (int entry : readings)
+            QVERIFY(a != entry && b != entry && c != entry);
         ++counts[q.alternatives];
     }
-    QCOMPARE(counts.size(), 60u);
-    const double expected = Draws / 60.0;
+    QCOMPARE(int(counts.size()), triples);
+    const double expected = double(Draws) / triples;
     double chiSquare = 0;
     for (const auto &[triple, count] : counts)
         chiSquare += (count - expected) * (count - expected) / expected;
-    // 59 degrees of freedom: 99.6 is the 0.1 % point.
-    QVERIFY2(chiSquare < 99.6, qPrintable(QString::number(chiSquare)));
+    QVERIFY2(chiSquare < chiSquareLimit, qPrintable(QString::number(chiSquare)));
+}
+
+void TestNextQuestion::noChoiceIsAReadingOfTheAnswer_data()
+{
+    QTest::addColumn<Entries>("entries"); // entry 0 asked first
+    QTest::addColumn<QList<double>>("draws"); // the three alternatives'
+    QTest::addColumn<QList<int>>("alternatives");
+    QTest::addColumn<QStringList>("choices"); // shown, the answer at the third
+
+    // Draws of 0 take the first entries that may be offered: entry 1 would
+    // be drawn first if it were.
+    const QList<double> first{0.0, 0.0, 0.0};
+    const QList<double> last{0.99, 0.99, 0.99};
+    const QList<int> skipOne{2, 3, 4};
+    QTest::addRow("使's シ from 詩") << withOthers({{"使", "シ・つかう"}, {"詩", "シ"}}) << first << skipOne
+                                    << QStringList{"き", "みず", "シ・つかう"};
+    QTest::addRow("見's ケン from 県") << withOthers({{"見", "ケン・みる"}, {"県", "ケン"}}) << first << skipOne
+                                     << QStringList{"き", "みず", "ケン・みる"};
+    QTest::addRow("夜's ヤ as や from 矢") << withOthers({{"夜", "ヤ・よる"}, {"矢", "や"}}) << first << skipOne
+                                        << QStringList{"き", "みず", "ヤ・よる"};
+    QTest::addRow("以's イ as い from 井") << withOthers({{"以", "イ"}, {"井", "い"}}) << first << skipOne
+                                        << QStringList{"き", "みず", "イ"};
+    QTest::addRow("納's おさめる from 収") << withOthers({{"納", "ノウ・おさめる"}, {"収", "おさめる"}}) << first
+                                       << skipOne << QStringList{"き", "みず", "ノウ・おさめる"};
+    QTest::addRow("the same text") << withOthers({{"日", "ひ"}, {"火", "ひ"}}) << first << skipOne
+                                   << QStringList{"き", "みず", "ひ"};
+    // A file writes an empty answer as "".
+    QTest::addRow("a blank answer beside a blank answer") << withOthers({{"一", "\"\""}, {"二", "\"\""}}) << first
+                                                          << skipOne << QStringList{"き", "みず", ""};
+    // Seven entries may be offered, 詩 last: the largest draws took it.
+    QTest::addRow("a reading at the end of the bank") << withOthers({{"使", "シ・つかう"}}) + Entries{{"詩", "シ"}}
+                                                      << last << QList<int>{6, 5, 4}
+                                                      << QStringList{"いし", "た", "シ・つかう"};
+    QTest::addRow("a choice that says more than the answer")
+        << withOthers({{"詩", "シ"}, {"使", "シ・つかう"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"シ・つかう", "き", "シ"};
+    QTest::addRow("a blank choice beside an answer") << withOthers({{"一", "イチ"}, {"二", "\"\""}}) << first
+                                                     << QList<int>{1, 2, 3} << QStringList{"", "き", "イチ"};
+
+    const Entries fourShi{{"四", "シ"}, {"市", "シ"}, {"詩", "し"}, {"死", "ｼ"}, {"士", "シ・"}};
+    QTest::addRow("exactly three others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}, {"山", "やま"}}
+                                                   << last << QList<int>{7, 6, 5}
+                                                   << QStringList{"やま", "みず", "シ"};
+    // Too few to fill the choices without a reading: drawn as if all could
+    // be offered, so the same draws give the same choices as before.
+    QTest::addRow("two others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}} << first
+                                         << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
+    QTest::addRow("every entry reads シ") << fourShi << first << QList<int>{1, 2, 3}
+                                        << QStringList{"シ", "し", "シ"};
+    QTest::addRow("every entry reads シ, the largest draws") << fourShi << last << QList<int>{4, 3, 2}
+                                                         << QStringList{"シ・", "ｼ", "シ"};
+}
+
+void TestNextQuestion::noChoiceIsAReadingOfTheAnswer()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QList<double>, draws);
+    QFETCH(QList<int>, alternatives);
+    QFETCH(QStringList, choices);
+
+    QuizFixture quiz({.entriesPerLevel = 4, .levelOne = entries, .draws = draws << 0.9});
+    QCOMPARE(quiz.question().askedEntry, 0);
+    QCOMPARE(quiz.question().alternatives, triple(alternatives));
+    QCOMPARE(choicesShown(quiz), choices);
+    // One draw an alternative and one for the answer's place: none retried.
+    QCOMPARE(quiz.random.drawCount, 4);
+    QCOMPARE(quiz.random.reseedCount, 0);
+
+    // A miss asks again beside the same entries, readings or not.
+    QVERIFY(quiz.clickWrong());
+    QCOMPARE(quiz.question().askedEntry, 0);
+    QCOMPARE(quiz.question().alternatives, triple(alternatives));
+    QCOMPARE(quiz.random.drawCount, 5);
+
+    // Through restarts and every prompt of the bank, and back.
+    for (int answer = 0; answer < 2 * entries.size(); ++answer) {
+        QVERIFY(quiz.play(u"R"_qs));
+        const QString broken = checkInvariants(quiz.rules, quiz.window);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+}
+
+void TestNextQuestion::alternativesKeptIntoANewBank_data()
+{
+    QTest::addColumn<Entries>("levelTwo");
+    QTest::addColumn<QList<int>>("alternatives");
+    QTest::addColumn<int>("draws"); // since start-up's
+
+    // Level 1 asks entry 0 beside entries 1, 2 and 3.
+    QTest::addRow("still valid") << withOthers({{"使", "シ・つかう"}, {"詩", "ケン"}}) << QList<int>{1, 2, 3} << 1;
+    QTest::addRow("one now a reading") << withOthers({{"使", "シ・つかう"}, {"詩", "シ"}}) << QList<int>{2, 3, 4}
+                                       << 4;
+}
+
+void TestNextQuestion::alternativesKeptIntoANewBank()
+{
+    QFETCH(Entries, levelTwo);
+    QFETCH(QList<int>, alternatives);
+    QFETCH(int, draws);
+
+    QuizFixture quiz(levelOneOf(20, {0.0, 0.0, 0.0, 0.0}));
+    QCOMPARE(quiz.question().alternatives, triple({1, 2, 3}));
+    const int before = quiz.random.drawCount;
+    quiz.folder.writeEntries(2, levelTwo);
+    quiz.random.push({0.0, 0.0, 0.0, 0.0});
+
+    quiz.rules.startLevel(2);
+
+    QCOMPARE(quiz.question().askedEntry, 0);
+    QCOMPARE(quiz.question().alternatives, triple(alternatives));
+    QCOMPARE(quiz.random.drawCount - before, draws);
+}
+
+void TestNextQuestion::shippedFilesOfferNoReadingOfTheAnswer_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = LevelBank::LowestLevel; level <= LevelBank::HighestLevel; ++level)
+        QTest::addRow("%s", qPrintable(levelFileName(level))) << level;
+}
+
+void TestNextQuestion::shippedFilesOfferNoReadingOfTheAnswer()
+{
+    QFETCH(int, level);
+
+    QuestionBank file;
+    const int entryCount = loadLevelFile(QDir(QStringLiteral(MOJINOMORI_DATA_DIR)), levelFileName(level), file);
+    ClockRandom random(std::uint64_t(20261214 + level));
+    // Whether the alternatives of a question from `bank` (entry 0 asked)
+    // offer a reading of its answer, and whether the bank could avoid it.
+    const auto offersReading = [&](const QuestionBank &bank, const Question &q) {
+        return std::any_of(q.alternatives.begin(), q.alternatives.end(),
+                           [&](int entry) { return isReadingOf(bank.answers[entry], bank.answers[0]); });
+    };
+    const auto couldAvoid = [&](const QuestionBank &bank) {
+        int others = 0;
+        for (int i = 1; i < entryCount; ++i)
+            others += !bank.prompts[i].isEmpty() && !isReadingOf(bank.answers[i], bank.answers[0]);
+        return others >= 3;
+    };
+    // Each entry in turn at index 0, where a new picker asks first.
+    const auto asking = [&](int entry) {
+        QuestionBank bank = file;
+        std::swap(bank.prompts[0], bank.prompts[entry]);
+        std::swap(bank.answers[0], bank.answers[entry]);
+        return bank;
+    };
+
+    int readingsInFile = 0;
+    for (int entry = 0; entry < entryCount; ++entry) {
+        const QuestionBank bank = asking(entry);
+        QVERIFY(couldAvoid(bank));
+        for (int i = 1; i < entryCount; ++i)
+            readingsInFile += isReadingOf(bank.answers[i], bank.answers[0]);
+        for (int draw = 0; draw < 20; ++draw) {
+            QuestionPicker picker(random);
+            picker.pick(bank, entryCount);
+            QVERIFY2(!offersReading(bank, picker.question()), qPrintable(bank.prompts[0]));
+        }
+    }
+    // The files share readings: the test meets what it is about.
+    QVERIFY(readingsInFile > 0);
+
+    // Banks nearly used up, down to the four entries a question needs.
+    int unavoidable = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QuestionBank bank = asking(int(random.draw() * entryCount));
+        const int keep = 4 + int(random.draw() * 8);
+        for (int i = 1, kept = 1; i < entryCount; ++i) {
+            if (kept < keep && random.draw() < double(keep) / entryCount)
+                ++kept;
+            else
+                bank.prompts[i].clear();
+        }
+        if (bank.availableCount(entryCount) < QuestionBank::MinimumAvailable)
+            continue;
+        QuestionPicker picker(random);
+        picker.pick(bank, entryCount);
+        if (couldAvoid(bank))
+            QVERIFY2(!offersReading(bank, picker.question()), qPrintable(bank.prompts[0]));
+        else
+            ++unavoidable;
+    }
+    qInfo("%d of the nearly used-up banks could not avoid a reading", unavoidable);
 }
 
 QTEST_GUILESS_MAIN(TestNextQuestion)

@@ -5,6 +5,9 @@
 //   prompt <TAB> text              a prompt as shown
 //   choice <TAB> text              a choice as offered
 //   pair <TAB> prompt <TAB> answer the solved pair after a right answer
+//   question <TAB> right <TAB> other <TAB> other
+//                                  the choices of a question answered right:
+//                                  the one clicked, then the other two
 //   right <TAB> count              right answers given, at the end
 // then picks 終了. MOJINOMORI_PROBE_OUT names the file to write and
 // MOJINOMORI_PROBE_RIGHT how many right answers to give.
@@ -61,8 +64,11 @@ private:
         QLabel *choice = label(QStringLiteral("Label2(%1)").arg(m_next));
         if (!choice->isEnabled())
             return; // a bonus draw
-        for (int k = 1; k <= 3; ++k)
-            note(QStringLiteral("choice"), label(QStringLiteral("Label2(%1)").arg(k))->text());
+        QStringList choices;
+        for (int k = 1; k <= 3; ++k) {
+            choices << label(QStringLiteral("Label2(%1)").arg(k))->text();
+            note(QStringLiteral("choice"), choices.last());
+        }
 
         // A wrong answer costs points; a right one shows the solved pair.
         QLabel *score = label(QStringLiteral("Label8"));
@@ -73,6 +79,8 @@ private:
             return;
         }
         ++m_right;
+        choices.move(m_next - 1, 0);
+        note(QStringLiteral("question"), choices.join(u'\t'));
         m_next = 1;
         // Empty when the answer began a new level run, which clears the pair.
         const QString solvedAnswer = label(QStringLiteral("Label6(0)"))->text();
