@@ -123,7 +123,9 @@ BENCHMARK(LoadGarbledLevelFile)->Unit(benchmark::kMillisecond);
 
 // The editor checks a page as the teacher types: its 201 rows written out
 // as UTF-8, one entry a line, and read back whole with every check, as the
-// quiz would read them.
+// quiz would read them. Every answer shares the reading カンジ with every
+// other, so that every pair of entries is compared for the shared-reading
+// note: the most a page can make the checks do.
 void CheckPage201(benchmark::State &state)
 {
     QByteArray page;

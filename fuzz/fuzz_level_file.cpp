@@ -5,12 +5,14 @@
 // it took for UTF-8 without a byte order mark decodes without a bad byte in
 // the entries the quiz keeps. Read to the end, it finds the same entries and
 // verdict as the quiz's shorter reading, and its problems are in order, each
-// with its words.
+// with its words; its shared-reading notes are every pair isReadingOf finds.
 #include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFileReader.h"
+#include "quiz/Readings.h"
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -74,6 +76,35 @@ void checkProblems(const LevelFileReading &reading)
     check((reading.exitStatus() == 2) == !reading.verdict.playable());
 }
 
+// The shared-reading notes are the pairs isReadingOf finds, every pair of
+// entries compared, as (line left out, line asked).
+void checkSharedReadings(const LevelFileReading &reading)
+{
+    using Pair = std::pair<qint64, qint64>;
+    QList<Pair> expected;
+    const QList<LevelEntry> &entries = reading.entries;
+    for (qsizetype later = 1; later < entries.size(); ++later) {
+        for (qsizetype earlier = 0; earlier < later; ++earlier) {
+            const LevelEntry &a = entries[later];
+            const LevelEntry &b = entries[earlier];
+            if (a.prompt.isEmpty() || b.prompt.isEmpty() || a.answer == b.answer)
+                continue;
+            if (isReadingOf(a.answer, b.answer))
+                expected.append({a.line, b.line});
+            else if (isReadingOf(b.answer, a.answer))
+                expected.append({b.line, a.line});
+        }
+    }
+    QList<Pair> found;
+    for (const LevelFileProblem &problem : reading.problems) {
+        if (problem.issue == LevelFileProblem::Issue::SharedReading)
+            found.append({problem.line, problem.otherLine});
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    check(found == expected);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -83,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const LevelFileReading whole = read(bytes, LevelFileReading::Scope::WholeFile);
     checkFields(whole);
     checkProblems(whole);
+    checkSharedReadings(whole);
 
     // The quiz's reading stops after the kept entries, and finds the same.
     const LevelFileReading kept = read(bytes, LevelFileReading::Scope::KeptEntries);

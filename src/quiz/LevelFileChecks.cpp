@@ -211,30 +211,58 @@ void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, c
 }
 
 
+// The earlier entries whose answer may be a reading of entry `later`'s or
+// the other way round: those that share a reading with it, or have none when
+// it has none. `withReading` holds the entries before `later` by each of
+// their readings, under the empty text those without any.
+QList<qsizetype> partnersOf(const Readings &later, const QHash<QString, QList<qsizetype>> &withReading)
+{
+    QList<qsizetype> partners;
+    if (later.compared().isEmpty())
+        partners = withReading.value(QString());
+    for (const QString &reading : later.compared())
+        partners += withReading.value(reading);
+    std::sort(partners.begin(), partners.end());
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    return partners;
+}
+
 // Answers that are readings of another entry's answer, which the quiz
 // leaves out of that entry's choices: each pair once, on the line of the one
 // left out, or of the later one when each is left out of the other's. The
-// same text twice is told as a repeated answer already.
+// same text twice is told as a repeated answer already. Only entries that
+// share a reading are compared: a file has tens of thousands of pairs.
 void checkSharedReadings(const QList<LevelEntry> &entries, QList<Problem> &problems)
 {
-    for (qsizetype later = 1; later < entries.size(); ++later) {
-        for (qsizetype earlier = 0; earlier < later; ++earlier) {
-            if (entries[earlier].prompt.isEmpty() || entries[later].prompt.isEmpty()
-                || entries[earlier].answer == entries[later].answer)
+    QList<Readings> readings;
+    readings.reserve(entries.size());
+    QHash<QString, QList<qsizetype>> withReading;
+    for (qsizetype later = 0; later < entries.size(); ++later) {
+        readings.append(Readings(entries[later].answer));
+        if (entries[later].prompt.isEmpty())
+            continue; // never asked, never offered
+        for (const qsizetype earlier : partnersOf(readings[later], withReading)) {
+            if (entries[earlier].answer == entries[later].answer)
                 continue;
-            const LevelEntry *offered = &entries[later];
-            const LevelEntry *asked = &entries[earlier];
-            if (!isReadingOf(offered->answer, asked->answer)) {
-                if (!isReadingOf(asked->answer, offered->answer))
+            qsizetype offered = later;
+            qsizetype asked = earlier;
+            if (!readings[offered].areReadingsOf(readings[asked])) {
+                if (!readings[asked].areReadingsOf(readings[offered]))
                     continue;
                 std::swap(offered, asked);
             }
-            Problem p = problem(Issue::SharedReading, offered->line, offered->prompt, asked->line);
-            p.otherText = offered->answer;
-            p.askedPrompt = asked->prompt;
-            p.askedAnswer = asked->answer;
+            Problem p = problem(Issue::SharedReading, entries[offered].line, entries[offered].prompt,
+                                entries[asked].line);
+            p.otherText = entries[offered].answer;
+            p.askedPrompt = entries[asked].prompt;
+            p.askedAnswer = entries[asked].answer;
             problems.append(p);
         }
+        const QStringList &own = readings[later].compared();
+        if (own.isEmpty())
+            withReading[QString()].append(later);
+        for (const QString &reading : own)
+            withReading[reading].append(later);
     }
 }
 

@@ -286,6 +286,7 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("an answer with another's reading in it") << sjis(u"使,シ・つかう\r\n") + four << 5
                                                             << "SharedReading:5" << 0;
     QTest::addRow("the same reading in both scripts") << four + sjis(u"詩,し\r\n") << 5 << "SharedReading:5" << 0;
+    QTest::addRow("answers without any reading") << four + sjis(u"五,・\r\n六,・・\r\n") << 6 << "SharedReading:6" << 0;
     QTest::addRow("readings that share only one part") << four + sjis(u"使,シ・つかう\r\n支,シ・ささえる\r\n") << 6
                                                       << "SharedReading:4 SharedReading:4" << 0;
     QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5" << 1;
