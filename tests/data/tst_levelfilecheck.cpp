@@ -898,6 +898,13 @@ void TestLevelFileCheck::everyMessageInBothLanguages()
     if (kind != u"help")
         QVERIFY(makeLevelFile(path, kind, bytes));
     const QStringList arguments{kind == u"help" ? QStringLiteral("--help") : path};
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer's start takes more file descriptors than the checker
+    // holds when it opens the file, so no limit lets it start and then fail
+    // to open it; refusesWhatTheQuizRefuses makes that refusal in-process.
+    if (kind == u"no descriptor left")
+        QSKIP("AddressSanitizer needs descriptors to start");
+#endif
 
     for (const auto &[locale, expected] : {std::pair{QStringLiteral("C"), english},
                                            std::pair{QStringLiteral("ja_JP.UTF-8"), japanese}}) {
