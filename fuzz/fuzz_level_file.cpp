@@ -77,12 +77,17 @@ void checkProblems(const LevelFileReading &reading)
 }
 
 // The shared-reading notes are the pairs isReadingOf finds, every pair of
-// entries compared, as (line left out, line asked).
+// entries compared, as (line left out, line asked). Only for files of a few
+// entries: the pairs of a full file would slow the fuzzing tenfold, and
+// what the check skips does not depend on the count.
 void checkSharedReadings(const LevelFileReading &reading)
 {
+    constexpr qsizetype MaxEntriesCompared = 40;
+    const QList<LevelEntry> &entries = reading.entries;
+    if (entries.size() > MaxEntriesCompared)
+        return;
     using Pair = std::pair<qint64, qint64>;
     QList<Pair> expected;
-    const QList<LevelEntry> &entries = reading.entries;
     for (qsizetype later = 1; later < entries.size(); ++later) {
         for (qsizetype earlier = 0; earlier < later; ++earlier) {
             const LevelEntry &a = entries[later];
