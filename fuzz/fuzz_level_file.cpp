@@ -6,6 +6,7 @@
 // the entries the quiz keeps. Read to the end, it finds the same entries and
 // verdict as the quiz's shorter reading, and its problems are in order, each
 // with its words; its shared-reading notes are every pair isReadingOf finds.
+// An editor's reading of every field agrees with it.
 #include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFileReader.h"
 #include "quiz/Readings.h"
@@ -48,7 +49,7 @@ void checkFields(const LevelFileReading &reading)
         check(QStringView(field.text).isValidUtf16());
         check(reading.encoding != LevelFileEncoding::Utf8 || !field.undecodable);
         check(!field.utf8 || reading.encoding == LevelFileEncoding::ShiftJis);
-        const LevelEntry *entry = i / 2 < reading.entries.size() ? &reading.entries[i / 2] : nullptr;
+        const LevelFileEntry *entry = i / 2 < reading.entries.size() ? &reading.entries[i / 2] : nullptr;
         check(!entry || field.text == (i % 2 == 0 ? entry->prompt : entry->answer));
         check(!entry || i % 2 == 1 || entry->line == field.line);
     }
@@ -83,15 +84,15 @@ void checkProblems(const LevelFileReading &reading)
 void checkSharedReadings(const LevelFileReading &reading)
 {
     constexpr qsizetype MaxEntriesCompared = 40;
-    const QList<LevelEntry> &entries = reading.entries;
+    const QList<LevelFileEntry> &entries = reading.entries;
     if (entries.size() > MaxEntriesCompared)
         return;
     using Pair = std::pair<qint64, qint64>;
     QList<Pair> expected;
     for (qsizetype later = 1; later < entries.size(); ++later) {
         for (qsizetype earlier = 0; earlier < later; ++earlier) {
-            const LevelEntry &a = entries[later];
-            const LevelEntry &b = entries[earlier];
+            const LevelFileEntry &a = entries[later];
+            const LevelFileEntry &b = entries[earlier];
             if (a.prompt.isEmpty() || b.prompt.isEmpty() || a.answer == b.answer)
                 continue;
             if (isReadingOf(a.answer, b.answer))
@@ -130,5 +131,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(kept.fields[i].text == whole.fields[i].text && kept.fields[i].line == whole.fields[i].line);
     check(kept.verdict.refusal == whole.verdict.refusal && kept.verdict.available == whole.verdict.available);
     check(kept.problems.size() == (kept.verdict.playable() ? 0 : 1));
+
+    // An editor's reading of every field: the same encoding and kept fields,
+    // and as many more as the whole reading counted.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const LevelFileFields every = readEveryField(buffer);
+    check(every.encoding == whole.encoding);
+    check(every.fields.size() == whole.fields.size() + whole.fieldsPast);
+    for (qsizetype i = 0; i < whole.fields.size(); ++i)
+        check(every.fields[i].text == whole.fields[i].text && every.fields[i].line == whole.fields[i].line);
+    for (const LevelField &field : every.fields)
+        check(QStringView(field.text).isValidUtf16() && field.text.size() <= LevelFileLimits::MaxFieldBytes);
+    check(whole.fieldsPast == 0 || every.fields[whole.fields.size()].line == whole.pastLine);
     return 0;
 }

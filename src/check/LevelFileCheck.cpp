@@ -27,8 +27,8 @@ QString format(const QString &name, const LevelFileReading &reading)
                     .arg(encodingName(reading.verdict.encoding))
                     .arg(reading.verdict.entryCount));
         if (!reading.entries.isEmpty()) {
-            const LevelEntry &first = reading.entries.first();
-            const LevelEntry &last = reading.entries.last();
+            const LevelFileEntry &first = reading.entries.first();
+            const LevelFileEntry &last = reading.entries.last();
             line(0, Text::tr("first entry: line %1 %2 -> %3").arg(first.line).arg(first.prompt, first.answer));
             line(0, Text::tr("last entry: line %1 %2 -> %3").arg(last.line).arg(last.prompt, last.answer));
         }

@@ -232,7 +232,7 @@ QList<qsizetype> partnersOf(const Readings &later, const QHash<QString, QList<qs
 // left out, or of the later one when each is left out of the other's. The
 // same text twice is told as a repeated answer already. Only entries that
 // share a reading are compared: a file has tens of thousands of pairs.
-void checkSharedReadings(const QList<LevelEntry> &entries, QList<Problem> &problems)
+void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &problems)
 {
     QList<Readings> readings;
     readings.reserve(entries.size());

@@ -73,7 +73,7 @@ void judge(const LevelFileSource &source, LevelFileReading &reading)
     verdict.entryCount = std::int16_t(reading.entries.size());
     verdict.encoding = reading.encoding;
     verdict.available = int(std::count_if(reading.entries.cbegin(), reading.entries.cend(),
-                                          [](const LevelEntry &entry) { return !entry.prompt.isEmpty(); }));
+                                          [](const LevelFileEntry &entry) { return !entry.prompt.isEmpty(); }));
     // A read error first: the entries are then only those before it.
     if (source.failed()) {
         verdict.refusal = LevelFileVerdict::Refusal::ReadError;
@@ -100,6 +100,20 @@ LevelFileReading readLevelFile(QIODevice &device, LevelFileReading::Scope scope)
     judge(source, reading);
     listProblems(reading, wholeFile);
     return reading;
+}
+
+LevelFileFields readEveryField(QIODevice &device)
+{
+    LevelFileReading reading;
+    LevelFileSource source(device);
+    LevelFileEncodingDecision decision(source.byteOrderMark());
+    LevelFileSplitter splitter(source);
+    readFields(splitter, decision, reading);
+    LevelFileDecoder decoder(reading.encoding);
+    RawLevelField field;
+    while (splitter.next(field))
+        reading.fields.append(decoder.decode(field));
+    return {reading.encoding, std::move(reading.fields)};
 }
 
 LevelFileReading readLevelFile(const QString &path, LevelFileReading::Scope scope)

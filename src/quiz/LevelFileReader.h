@@ -17,3 +17,13 @@ class QIODevice;
 // The same for the bytes of an open device, from its current position.
 [[nodiscard]] LevelFileReading readLevelFile(QIODevice &device,
                                              LevelFileReading::Scope scope = LevelFileReading::Scope::WholeFile);
+
+// Every field of a level file, those past the ones the quiz keeps too,
+// decoded in the encoding the quiz decides on: what an editor loads, so
+// that saving keeps the whole file.
+struct LevelFileFields
+{
+    LevelFileEncoding encoding = LevelFileEncoding::ShiftJis;
+    QList<LevelField> fields;
+};
+[[nodiscard]] LevelFileFields readEveryField(QIODevice &device);

@@ -9,7 +9,7 @@
 #include <QString>
 
 // One entry as the quiz pairs it: two fields in file order.
-struct LevelEntry
+struct LevelFileEntry
 {
     QString prompt;
     QString answer;
@@ -38,7 +38,7 @@ struct LevelFileReading
     qint64 fieldsPast = 0;
     qint64 pastLine = 0;
     // At most LevelFileLimits::MaxEntries.
-    QList<LevelEntry> entries;
+    QList<LevelFileEntry> entries;
     LevelFileVerdict verdict;
     // What concerns the whole file's text first, then by line; the refusal last.
     QList<LevelFileProblem> problems;

@@ -114,6 +114,8 @@ private slots:
     void countsTheFieldsPastTheKeptOnes_data();
     void countsTheFieldsPastTheKeptOnes();
     void readErrorRefusesTheFile();
+    void everyFieldForAnEditor_data();
+    void everyFieldForAnEditor();
 };
 
 void TestLevelFile::fields_data()
@@ -552,6 +554,55 @@ void TestLevelFile::readErrorRefusesTheFile()
     } catch (const LevelFileError &error) {
         QVERIFY2(error.reason().startsWith(u"Reading the file failed ("_qs), qPrintable(error.reason()));
     }
+}
+
+void TestLevelFile::everyFieldForAnEditor_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QStringList>("last"); // the last fields
+    QTest::addColumn<QList<bool>>("undecodable");
+    QTest::addColumn<int>("lastLine");
+
+    const QByteArray kept = utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200);
+    QTest::addRow("Shift-JIS past the limit") << repeated(sjis(u"一,イチ\r\n"), 250) + sjis(u"二") << "Shift-JIS"
+                                              << QStringList{u"一"_qs, u"イチ"_qs, u"二"_qs}
+                                              << QList<bool>{false, false, false} << 251;
+    // The kept fields decide; a bad byte past them is a bad byte in UTF-8.
+    QTest::addRow("a bad byte past the limit") << kept + "c,\xff\r\n" << "UTF-8"
+                                               << QStringList{u"b"_qs, u"c"_qs, u"\uFFFD"_qs}
+                                               << QList<bool>{false, false, true} << 202;
+    QTest::addRow("UTF-16 past the limit")
+        << utf16(QString::fromUtf16(u"一,イチ\r\n").repeated(202), QStringConverter::Utf16BE) << "UTF-16BE"
+        << QStringList{u"イチ"_qs, u"一"_qs, u"イチ"_qs} << QList<bool>{false, false, false} << 202;
+}
+
+// An editor loads every field of a file, so that saving keeps the whole of
+// it, and reads them as the quiz would.
+void TestLevelFile::everyFieldForAnEditor()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QStringList, last);
+    QFETCH(QList<bool>, undecodable);
+    QFETCH(int, lastLine);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const LevelFileFields every = readEveryField(buffer);
+    QCOMPARE(encodingLabel(every.encoding), encoding);
+    QCOMPARE(every.encoding, readBytes(bytes).encoding);
+    QVERIFY(every.fields.size() > 2 * 201);
+    QStringList texts;
+    QList<bool> flags;
+    for (qsizetype i = every.fields.size() - last.size(); i < every.fields.size(); ++i) {
+        texts << every.fields[i].text;
+        flags << every.fields[i].undecodable;
+    }
+    QCOMPARE(texts, last);
+    QCOMPARE(flags, undecodable);
+    QCOMPARE(every.fields.last().line, lastLine);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFile)
