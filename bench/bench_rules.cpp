@@ -1,13 +1,16 @@
 // Speed of the rules where they do the most work: a question drawn from a
 // nearly used-up bank, reading a full level file, and a right answer whose
-// question restarts the level; and the worst file the reader can meet.
+// question restarts the level; the worst file the reading can meet; and a
+// full page checked as the editor checks it while the teacher types.
 #include "quiz/ClockRandom.h"
-#include "quiz/LevelFileParser.h"
+#include "quiz/LevelFileLimits.h"
+#include "quiz/LevelFileReader.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionPicker.h"
 #include "quiz/QuizRules.h"
 #include "quiz/QuizWindow.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -106,7 +109,7 @@ void LoadGarbledLevelFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString name = levelFileName(1);
-    const QByteArray field = QByteArray("\x85\x40").repeated(LevelFileParser::MaxFieldBytes / 2);
+    const QByteArray field = QByteArray("\x85\x40").repeated(LevelFileLimits::MaxFieldBytes / 2);
     QFile file(QDir(dir.path()).filePath(name));
     file.open(QIODevice::WriteOnly);
     for (int i = 0; i < 201; ++i)
@@ -117,6 +120,25 @@ void LoadGarbledLevelFile(benchmark::State &state)
         benchmark::DoNotOptimize(loadLevelFile(QDir(dir.path()), name, bank));
 }
 BENCHMARK(LoadGarbledLevelFile)->Unit(benchmark::kMillisecond);
+
+// The editor checks a page as the teacher types: its 201 rows written out
+// as UTF-8, one entry a line, and read back whole with every check, as the
+// quiz would read them. Every answer shares the reading カンジ with every
+// other, so that every pair of entries is compared for the shared-reading
+// note: the most a page can make the checks do.
+void CheckPage201(benchmark::State &state)
+{
+    QByteArray page;
+    for (int entry = 0; entry < LevelFileLimits::MaxEntries; ++entry)
+        page += QStringLiteral("%1,カンジ・よみかた%2\n").arg(QChar(0x4e00 + entry)).arg(entry % 10).toUtf8();
+    for (auto _ : state) {
+        QBuffer buffer(&page);
+        buffer.open(QIODevice::ReadOnly);
+        const LevelFileReading reading = readLevelFile(buffer);
+        benchmark::DoNotOptimize(reading.problems.size());
+    }
+}
+BENCHMARK(CheckPage201);
 
 void RightAnswerThatRestartsTheLevel(benchmark::State &state)
 {

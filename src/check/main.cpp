@@ -5,6 +5,7 @@
 
 #include "LevelFileCheck.h"
 #include "Translation.h"
+#include "quiz/LevelFileReader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,9 +55,9 @@ int main(int argc, char *argv[])
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (i > 0)
             out << '\n';
-        const LevelFileCheck::Report report = LevelFileCheck::checkFile(files[i]);
-        out << LevelFileCheck::format(files[i], report);
-        status = std::max(status, report.exitStatus());
+        const LevelFileReading reading = readLevelFile(files[i]);
+        out << LevelFileCheck::format(files[i], reading);
+        status = std::max(status, reading.exitStatus());
     }
     return status;
 }

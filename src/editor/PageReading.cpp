@@ -1,10 +1,7 @@
 #include "PageReading.h"
 
-#include "LevelFileCheck.h"
 #include "LevelText.h"
-#include "quiz/LevelFileParser.h"
-#include "quiz/LevelFiles.h"
-#include "quiz/QuestionBank.h"
+#include "quiz/LevelFileReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,14 +10,14 @@ namespace PageReading {
 
 namespace {
 
-Severity severityOf(LevelFileCheck::Severity severity)
+Severity severityOf(LevelFileProblem::Severity severity)
 {
     switch (severity) {
-    case LevelFileCheck::Severity::Note:
+    case LevelFileProblem::Severity::Note:
         return Severity::Note;
-    case LevelFileCheck::Severity::Warning:
+    case LevelFileProblem::Severity::Warning:
         return Severity::Warning;
-    case LevelFileCheck::Severity::Refusal:
+    case LevelFileProblem::Severity::Refusal:
         return Severity::Refusal;
     }
     return Severity::Refusal;
@@ -32,8 +29,7 @@ FileBytes load(const QString &path)
 {
     // The quiz's own verdict on the path tells why a file cannot be read,
     // in its words.
-    QuestionBank bank;
-    const LevelFileVerdict verdict = readLevelFile(path, bank);
+    const LevelFileVerdict verdict = readLevelFile(path, LevelFileReading::Scope::KeptEntries).verdict;
     FileBytes file;
     file.exists = verdict.refusal != LevelFileVerdict::Refusal::Missing;
     if (!verdict.wasRead() || verdict.refusal == LevelFileVerdict::Refusal::ReadError) {
@@ -56,16 +52,11 @@ Contents read(const QByteArray &bytes)
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
+    const LevelFileFields every = readEveryField(buffer);
     Contents contents;
-    contents.encoding = parser.encoding();
-    LevelField prompt;
-    LevelField answer;
-    while (parser.readField(prompt)) {
-        if (!parser.readField(answer))
-            answer = LevelField{};
-        contents.entries.append(LevelEntry{prompt.text, answer.text});
-    }
+    contents.encoding = every.encoding;
+    for (qsizetype i = 0; i < every.fields.size(); i += 2)
+        contents.entries.append(LevelEntry{every.fields[i].text, every.fields.value(i + 1).text});
     return contents;
 }
 
@@ -74,14 +65,14 @@ Check check(const LevelEntries &entries)
     QByteArray bytes = LevelText::utf8(entries);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const LevelFileCheck::Report report = LevelFileCheck::checkDevice(buffer);
+    const LevelFileReading reading = readLevelFile(buffer);
 
     Check check;
-    check.playable = report.verdict.playable();
-    check.refusal = report.verdict.reason();
-    check.entryCount = report.verdict.entryCount;
-    for (const LevelFileCheck::Problem &found : report.problems) {
-        if (found.issue == LevelFileCheck::Issue::Refused)
+    check.playable = reading.verdict.playable();
+    check.refusal = reading.verdict.reason();
+    check.entryCount = reading.verdict.entryCount;
+    for (const LevelFileProblem &found : reading.problems) {
+        if (found.issue == LevelFileProblem::Issue::Refused)
             continue; // told as the refusal
         Problem problem;
         problem.severity = severityOf(found.severity());
@@ -95,6 +86,6 @@ Check check(const LevelEntries &entries)
     return check;
 }
 
-QString encodingName(LevelFileEncoding encoding) { return LevelFileCheck::encodingName(encoding); }
+QString encodingName(LevelFileEncoding encoding) { return ::encodingName(encoding); }
 
 } // namespace PageReading

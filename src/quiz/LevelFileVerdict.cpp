@@ -1,6 +1,6 @@
 #include "LevelFileVerdict.h"
 
-#include "QuestionBank.h"
+#include "LevelFileLimits.h"
 
 #include <QCoreApplication>
 
@@ -33,7 +33,7 @@ QString LevelFileVerdict::reason() const
     case Refusal::TooFewEntries:
         return Text::tr("Only %1 entries can be asked; a level needs at least %2.")
             .arg(available)
-            .arg(QuestionBank::MinimumAvailable);
+            .arg(LevelFileLimits::MinimumAvailable);
     }
     return {};
 }

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-// Whether the quiz can play from a level file, and why not. The quiz and
-// mojinomori-check both take it from readLevelFile(), so that the checker
-// refuses exactly the files the quiz refuses, in the same words.
+// Whether the quiz can play from a level file, and why not. The quiz,
+// mojinomori-check and the editor all take it from readLevelFile(), so that
+// they refuse exactly the files the quiz refuses, in the same words.
 struct LevelFileVerdict
 {
     enum class Refusal {
@@ -19,12 +19,12 @@ struct LevelFileVerdict
         NoPermission,
         CannotOpen,
         ReadError,
-        TooFewEntries, // fewer than QuestionBank::MinimumAvailable with a prompt
+        TooFewEntries, // fewer than LevelFileLimits::MinimumAvailable with a prompt
     };
 
     Refusal refusal = Refusal::None;
     QString systemError;         // the system's own words, for CannotOpen and ReadError
-    std::int16_t entryCount = 0; // entries read into the bank
+    std::int16_t entryCount = 0; // entries kept, at most LevelFileLimits::MaxEntries
     int available = 0;           // those of them with a prompt
     LevelFileEncoding encoding = LevelFileEncoding::ShiftJis;
 

@@ -14,47 +14,37 @@ char16_t foldToHiragana(char16_t c)
     return hasHiragana ? char16_t(c - 0x60) : c;
 }
 
-bool sameReading(QStringView a, QStringView b)
+QString foldedToHiragana(QStringView reading)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {
-        return foldToHiragana(x.unicode()) == foldToHiragana(y.unicode());
-    });
-}
-
-// Calls `visit` with each reading of `text`: its parts between ・,
-// trimmed, the empty ones left out.
-template <typename Visit>
-void forEachReading(QStringView text, Visit visit)
-{
-    for (const QStringView part : text.tokenize(ReadingSeparator)) {
-        if (const QStringView reading = part.trimmed(); !reading.isEmpty())
-            visit(reading);
-    }
-}
-
-bool hasReading(QStringView text, QStringView reading)
-{
-    bool found = false;
-    forEachReading(text, [&](QStringView own) { found = found || sameReading(own, reading); });
-    return found;
+    QString folded(reading.size(), Qt::Uninitialized);
+    std::transform(reading.begin(), reading.end(), folded.begin(),
+                   [](QChar c) { return QChar(foldToHiragana(c.unicode())); });
+    return folded;
 }
 
 } // namespace
 
-bool isReadingOf(const QString &text, const QString &answer)
+Readings::Readings(const QString &text)
 {
     // Text already in NFKC, as kana and kanji are, comes back shared: no copy.
-    const QString offered = text.normalized(QString::NormalizationForm_KC);
-    const QString right = answer.normalized(QString::NormalizationForm_KC);
-    int readings = 0;
-    bool allInAnswer = true;
-    forEachReading(offered, [&](QStringView reading) {
-        ++readings;
-        allInAnswer = allInAnswer && hasReading(right, reading);
-    });
-    if (readings > 0)
-        return allInAnswer;
-    int answerReadings = 0;
-    forEachReading(right, [&](QStringView) { ++answerReadings; });
-    return answerReadings == 0;
+    const QString normalized = text.normalized(QString::NormalizationForm_KC);
+    // Its parts between ・, trimmed, the empty ones left out.
+    for (const QStringView part : QStringView(normalized).tokenize(ReadingSeparator)) {
+        if (const QStringView reading = part.trimmed(); !reading.isEmpty())
+            m_readings.append(foldedToHiragana(reading));
+    }
+}
+
+bool Readings::areReadingsOf(const Readings &answer) const
+{
+    // A text without any reading is a reading only of another such text.
+    if (m_readings.isEmpty())
+        return answer.m_readings.isEmpty();
+    return std::all_of(m_readings.cbegin(), m_readings.cend(),
+                       [&answer](const QString &reading) { return answer.m_readings.contains(reading); });
+}
+
+bool isReadingOf(const QString &text, const QString &answer)
+{
+    return Readings(text).areReadingsOf(Readings(answer));
 }

@@ -1,6 +1,6 @@
-#include "LevelFileCheck.h"
 #include "LevelFolder.h"
 #include "quiz/LevelFileError.h"
+#include "quiz/LevelFileReader.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
 
@@ -13,10 +13,15 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace LevelFileCheck;
+using Issue = LevelFileProblem::Issue;
+using Problem = LevelFileProblem;
 
 namespace {
 
@@ -77,7 +82,7 @@ const char *refusalName(LevelFileVerdict::Refusal refusal)
 // "Undecodable[3,5] RepeatedAnswer:2 TooFewEntries" for the problems of a
 // report: a line, or the lines of a problem of the whole file; a refusal by
 // its reason.
-QString describe(const Report &report)
+QString describe(const LevelFileReading &report)
 {
     QStringList parts;
     for (const Problem &p : report.problems) {
@@ -95,11 +100,14 @@ QString describe(const Report &report)
     return parts.join(u' ');
 }
 
-QByteArray utf16le(const QString &text)
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
 {
-    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
     return QByteArray(encoder.encode(text));
 }
+
+QByteArray utf16le(const QString &text) { return utf16(text, QStringConverter::Utf16LE); }
+QByteArray utf16be(const QString &text) { return utf16(text, QStringConverter::Utf16BE); }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -109,12 +117,12 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return file.fileName();
 }
 
-Report checkBytes(const QByteArray &bytes)
+LevelFileReading checkBytes(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return checkDevice(buffer);
+    return readLevelFile(buffer);
 }
 
 struct Run
@@ -123,8 +131,9 @@ struct Run
     QString out;
 };
 
-// Under the locale that `locale` names (LC_ALL); English unless told.
-Run runChecker(const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+// Under the locale that `locale` names (LC_ALL); English unless told. With
+// a limit, the checker may hold at most that many files open at once.
+Run runChecker(const QStringList &arguments, const QString &locale = QStringLiteral("C"), int openFiles = 0)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -132,10 +141,90 @@ Run runChecker(const QStringList &arguments, const QString &locale = QStringLite
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
+    if (openFiles > 0) {
+        process.setChildProcessModifier([openFiles] {
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = rlim_t(openFiles);
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     process.start(QStringLiteral(MOJINOMORI_CHECK_EXE), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// The checker with no file descriptor to spare when it opens the level
+// file: the smallest limit of open files under which it starts at all.
+Run runCheckerWithoutSpareDescriptor(const QStringList &arguments, const QString &locale)
+{
+    for (int openFiles = 3; openFiles < 64; ++openFiles) {
+        const Run run = runChecker(arguments, locale, openFiles);
+        if (!run.out.isEmpty())
+            return run;
+    }
+    return {};
+}
+
+// While it lives, opening a file fails for want of a file descriptor
+// (EMFILE), while everything that needs none still works: whether the file
+// exists, what it is, whether its permissions allow reading it.
+class NoSpareDescriptor
+{
+public:
+    NoSpareDescriptor()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        // Descriptors are handed out lowest first: every one below the
+        // first free one is taken.
+        const int firstFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(firstFree);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(firstFree);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoSpareDescriptor() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    NoSpareDescriptor(const NoSpareDescriptor &) = delete;
+    NoSpareDescriptor &operator=(const NoSpareDescriptor &) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+// A level file at `path` of the kind named: "file" holds `bytes`; the
+// others are what a classroom's folders hold, or what the system refuses
+// for real (see LevelFolder), whoever runs the tests.
+bool makeLevelFile(const QString &path, const QString &kind, const QByteArray &bytes)
+{
+    if (kind == u"missing")
+        return true;
+    if (kind == u"folder")
+        return QDir().mkdir(path);
+    if (kind == u"dangling link")
+        return QFile::link(path + QStringLiteral(".gone"), path);
+    if (kind == u"fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    if (kind == u"no permission")
+        return LevelFolder::linkToUnreadableFile(path);
+    if (kind == u"read error")
+        return LevelFolder::linkToFileThatFailsToRead(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return kind != u"unreadable" || QFile::setPermissions(path, QFileDevice::WriteOwner);
+}
+
+// `expected` with "%1" for the system's own words, which depend on the
+// machine's language settings: a pattern for one whole line.
+QRegularExpression linePattern(const QString &expected)
+{
+    const QStringList parts = expected.split(QStringLiteral("%1"));
+    QStringList escaped;
+    for (const QString &part : parts)
+        escaped << QRegularExpression::escape(part);
+    return QRegularExpression(QRegularExpression::anchoredPattern(escaped.join(QStringLiteral(".+"))));
 }
 
 } // namespace
@@ -164,6 +253,10 @@ private slots:
     void reportsInTheUsersLanguage();
     void withoutFilesShowsUsage();
     void everyMessageHasItsJapanese();
+    void everyMessageInBothLanguages_data();
+    void everyMessageInBothLanguages();
+    void countsTheEntriesPastTheLimit_data();
+    void countsTheEntriesPastTheLimit();
 };
 
 void TestLevelFileCheck::verdicts_data()
@@ -193,6 +286,7 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("an answer with another's reading in it") << sjis(u"使,シ・つかう\r\n") + four << 5
                                                             << "SharedReading:5" << 0;
     QTest::addRow("the same reading in both scripts") << four + sjis(u"詩,し\r\n") << 5 << "SharedReading:5" << 0;
+    QTest::addRow("answers without any reading") << four + sjis(u"五,・\r\n六,・・\r\n") << 6 << "SharedReading:6" << 0;
     QTest::addRow("readings that share only one part") << four + sjis(u"使,シ・つかう\r\n支,シ・ささえる\r\n") << 6
                                                       << "SharedReading:4 SharedReading:4" << 0;
     QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5" << 1;
@@ -215,7 +309,20 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("ideographic comma") << sjis(u"一、イチ\r\n") + four << 4
                                        << "NoComma:1 SplitEntry:1 SplitEntry:2 SplitEntry:3 SplitEntry:4 LonePrompt:5"
                                        << 1;
+    QTest::addRow("full-width comma") << sjis(u"一，イチ\r\n") + four << 4
+                                      << "NoComma:1 SplitEntry:1 SplitEntry:2 SplitEntry:3 SplitEntry:4 LonePrompt:5"
+                                      << 1;
+    QTest::addRow("half-width ideographic comma")
+        << sjis(u"一､イチ\r\n") + four << 4
+        << "NoComma:1 SplitEntry:1 SplitEntry:2 SplitEntry:3 SplitEntry:4 LonePrompt:5" << 1;
+    // Two whole entries on one line pair up as written.
+    QTest::addRow("two entries on a line") << four + sjis(u"五,ゴ,六,ロク\r\n七,シチ\r\n") << 7 << "" << 0;
     QTest::addRow("prompt and answer swapped") << four + sjis(u"いつつ,五\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, a compatibility ideograph") << four + sjis(u"さきさき,﨑\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, a kanji beyond the BMP")
+        << u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\nよしよし,𠮷\r\n"_qs.toUtf8() << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, the repeat mark") << four + sjis(u"いろいろ,々\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("kana over kana is not swapped") << four + sjis(u"いつつ,ゴ\r\n") << 5 << "PromptTooLong:5" << 1;
     QTest::addRow("tab-separated") << utf16le(u"一\tイチ\r\n二\tニ\r\n三\tサン\r\n四\tシ\r\n五\tゴ\r\n六\tロク\r\n"
                                               u"七\tシチ\r\n八\tハチ\r\n"_qs)
                                    << 4 << "TabSeparated[1,2,3,4,5,6,7,8] SplitEntry:1 SplitEntry:3 SplitEntry:5 SplitEntry:7"
@@ -253,7 +360,7 @@ void TestLevelFileCheck::verdicts()
     QFETCH(QString, problems);
     QFETCH(int, status);
 
-    const Report report = checkBytes(bytes);
+    const LevelFileReading report = checkBytes(bytes);
     QCOMPARE(report.verdict.entryCount, entries);
     QCOMPARE(describe(report), problems);
     QCOMPARE(report.exitStatus(), status);
@@ -261,21 +368,21 @@ void TestLevelFileCheck::verdicts()
 
 void TestLevelFileCheck::firstAndLastEntry()
 {
-    const Report report = checkBytes(sjis(u"\r\n一,イチ\r\n二,ニ\r\n\r\n三,サン\r\n四\r\nシ\r\n"));
-    QVERIFY(report.first && report.last);
-    QCOMPARE(report.first->prompt, QStringLiteral("一"));
-    QCOMPARE(report.first->answer, QStringLiteral("イチ"));
-    QCOMPARE(report.first->line, 2);
-    QCOMPARE(report.last->prompt, QStringLiteral("四"));
-    QCOMPARE(report.last->answer, QStringLiteral("シ"));
-    QCOMPARE(report.last->line, 6);
+    const LevelFileReading report = checkBytes(sjis(u"\r\n一,イチ\r\n二,ニ\r\n\r\n三,サン\r\n四\r\nシ\r\n"));
+    QCOMPARE(report.entries.size(), 4);
+    QCOMPARE(report.entries.first().prompt, QStringLiteral("一"));
+    QCOMPARE(report.entries.first().answer, QStringLiteral("イチ"));
+    QCOMPARE(report.entries.first().line, 2);
+    QCOMPARE(report.entries.last().prompt, QStringLiteral("四"));
+    QCOMPARE(report.entries.last().answer, QStringLiteral("シ"));
+    QCOMPARE(report.entries.last().line, 6);
 
-    QVERIFY(!checkBytes(QByteArray()).first);
+    QVERIFY(checkBytes(QByteArray()).entries.isEmpty());
 }
 
 void TestLevelFileCheck::messagesNameTheText()
 {
-    const Report report = checkBytes(sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\n"));
+    const LevelFileReading report = checkBytes(sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n五,イチ\r\n"));
     QCOMPARE(report.problems.size(), 1);
     const Problem &problem = report.problems.first();
     QCOMPARE(problem.otherLine, 1);
@@ -298,6 +405,17 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
            "saved in another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor "
            "document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 "
            "or Shift-JIS.";
+    QByteArray scattered = four;
+    const QString kanji = u"日月火水木金土山川田林森空雨花草竹石糸虫貝車町"_qs;
+    for (int i = 5; i <= 50; ++i) {
+        const QByteArray answer = ",a" + QByteArray::number(i) + "\r\n";
+        scattered += (i % 2 == 0 ? LevelFolder::cp932(kanji.at(i / 2 - 3)) : QByteArray("\xff")) + answer;
+    }
+    QTest::addRow("more than twenty runs of lines") << scattered
+        << "some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, "
+           "29, 31, 33, 35, 37, 39, 41, 43, …). The file was probably saved in another encoding, mixes two, or is no "
+           "text file at all (a spreadsheet or a word-processor document). Open it in a text editor, or export it "
+           "from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS.";
     QTest::addRow("UTF-8 lines in a Shift-JIS file") << four + QString::fromUtf16(u"五,ゴ\r\n七,シチ\r\n").toUtf8()
         << "some lines are UTF-8, while the rest of the file is Shift-JIS (lines 5–6): the file mixes two encodings, "
            "and those lines show garbled. Correct them in a text editor and save the whole file as UTF-8.";
@@ -314,7 +432,7 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const Report report = checkBytes(bytes);
+    const LevelFileReading report = checkBytes(bytes);
     const qsizetype told = std::count_if(report.problems.cbegin(), report.problems.cend(), [](const Problem &p) {
         return p.issue == Issue::Undecodable || p.issue == Issue::Utf8Lines;
     });
@@ -336,6 +454,7 @@ void TestLevelFileCheck::namesTheEncoding_data()
     QTest::addRow("UTF-8 with BOM") << "\xef\xbb\xbf" + text.toUtf8()
                                     << "read as UTF-8 with a byte order mark: 4 entries." << 0;
     QTest::addRow("UTF-16") << utf16le(text) << "read as UTF-16 (little-endian): 4 entries." << 0;
+    QTest::addRow("UTF-16 big-endian") << utf16be(text) << "read as UTF-16 (big-endian): 4 entries." << 0;
     QTest::addRow("garbage") << LevelFolder::cp932(text) + "\x81\xff\xff,\xfe\r\n"
                              << "read as Shift-JIS: 5 entries." << 1;
 }
@@ -374,7 +493,7 @@ void TestLevelFileCheck::files()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
     writeFile(dir, QStringLiteral("good.dat"), sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"));
 
-    QCOMPARE(describe(checkFile(dir.filePath(name))), problems);
+    QCOMPARE(describe(readLevelFile(dir.filePath(name))), problems);
 }
 
 void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
@@ -384,16 +503,18 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
     QTest::addColumn<QString>("refusal");
 
     const QByteArray four = sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n");
-    const auto utf16 = [](const QString &text) {
-        QStringEncoder encoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
-        return QByteArray(encoder.encode(text));
-    };
 
     QTest::addRow("missing") << "missing" << QByteArray() << "Missing";
     QTest::addRow("link to a missing file") << "dangling link" << QByteArray() << "Missing";
     QTest::addRow("folder") << "folder" << QByteArray() << "Folder";
     QTest::addRow("named pipe") << "fifo" << QByteArray() << "NotAFile";
-    QTest::addRow("unreadable") << "unreadable" << four << (geteuid() == 0 ? "None" : "NoPermission");
+    // Root reads a file whatever its permissions.
+    QTest::addRow("unreadable by its permissions") << "unreadable" << four
+                                                   << (geteuid() == 0 ? "None" : "NoPermission");
+    QTest::addRow("unreadable to anyone") << "no permission" << QByteArray() << "NoPermission";
+    QTest::addRow("no file descriptor left") << "no descriptor left" << four << "CannotOpen";
+    // A read error counts before how few entries were read.
+    QTest::addRow("read error") << "read error" << QByteArray() << "ReadError";
     QTest::addRow("empty") << "file" << QByteArray() << "TooFewEntries";
     QTest::addRow("only blank lines") << "file" << QByteArray("\r\n \r\n\t\r\n") << "TooFewEntries";
     QTest::addRow("three entries") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") << "TooFewEntries";
@@ -402,10 +523,10 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
     QTest::addRow("end mark after three") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") + "\x1a" + sjis(u"四,シ\r\n")
                                           << "TooFewEntries";
     QTest::addRow("three in UTF-8") << "file" << u"一,イチ\n二,ニ\n三,サン\n"_qs.toUtf8() << "TooFewEntries";
-    QTest::addRow("three in UTF-16") << "file" << utf16(u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_qs) << "TooFewEntries";
+    QTest::addRow("three in UTF-16") << "file" << utf16be(u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_qs) << "TooFewEntries";
     QTest::addRow("four") << "file" << four << "None";
     QTest::addRow("four in UTF-8") << "file" << u"一,イチ\n二,ニ\n三,サン\n四,シ\n"_qs.toUtf8() << "None";
-    QTest::addRow("four in UTF-16") << "file" << utf16(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs) << "None";
+    QTest::addRow("four in UTF-16") << "file" << utf16be(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs) << "None";
     QTest::addRow("four and garbage") << "file" << four + "\x81\xff,\xfe\r\n" << "None";
     QTest::addRow("odd field count") << "file" << four + sjis(u"五\r\n") << "None";
     QTest::addRow("250 entries") << "file" << numbered(250) << "None";
@@ -423,18 +544,11 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses()
     QVERIFY(dir.isValid());
     const QString name = levelFileName(1);
     const QString path = dir.filePath(name);
-    if (kind == u"folder") {
-        QVERIFY(QDir(dir.path()).mkdir(name));
-    } else if (kind == u"dangling link") {
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.dat")), path));
-    } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    } else if (kind != u"missing") {
-        writeFile(dir, name, bytes);
-        if (kind == u"unreadable")
-            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    }
+    QVERIFY(makeLevelFile(path, kind, bytes));
 
+    std::optional<NoSpareDescriptor> noSpareDescriptor;
+    if (kind == u"no descriptor left")
+        noSpareDescriptor.emplace();
     QString quizReason;
     try {
         QuestionBank bank;
@@ -443,13 +557,15 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses()
         QCOMPARE(error.fileName(), name);
         quizReason = error.reason();
     }
+    const LevelFileReading report = readLevelFile(path);
+    noSpareDescriptor.reset();
 
-    const Report report = checkFile(path);
     QCOMPARE(QString::fromLatin1(refusalName(report.verdict.refusal)), refusal);
     QCOMPARE(report.exitStatus() == 2, refusal != u"None");
     const auto refused = std::find_if(report.problems.cbegin(), report.problems.cend(),
                                       [](const Problem &p) { return p.issue == Issue::Refused; });
     QCOMPARE(refused != report.problems.cend() ? refused->message() : QString(), quizReason);
+    QCOMPARE(report.verdict.reason(), quizReason);
     QCOMPARE(quizReason.isEmpty(), refusal == u"None");
 }
 
@@ -604,6 +720,240 @@ void TestLevelFileCheck::everyMessageHasItsJapanese()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 0);
+}
+
+void TestLevelFileCheck::everyMessageInBothLanguages_data()
+{
+    QTest::addColumn<QString>("kind"); // of level file, as makeLevelFile makes it; or "help"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("english"); // one line of the output, after the file's name
+    QTest::addColumn<QString>("japanese");
+
+    const QByteArray four = sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n");
+    const QString fourText = u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs;
+    const QByteArray bom("\xef\xbb\xbf");
+
+    // What was read.
+    QTest::addRow("read as Shift-JIS") << "file" << four << ": read as Shift-JIS: 4 entries."
+                                       << ": Shift-JIS として読みました。問題は 4 問です。";
+    QTest::addRow("read as UTF-8") << "file" << fourText.toUtf8() << ": read as UTF-8: 4 entries."
+                                   << ": UTF-8 として読みました。問題は 4 問です。";
+    QTest::addRow("read as UTF-8 with a byte order mark")
+        << "file" << bom + fourText.toUtf8() << ": read as UTF-8 with a byte order mark: 4 entries."
+        << ": BOM 付きの UTF-8 として読みました。問題は 4 問です。";
+    QTest::addRow("read as UTF-16LE") << "file" << utf16le(fourText) << ": read as UTF-16 (little-endian): 4 entries."
+                                      << ": UTF-16（リトルエンディアン） として読みました。問題は 4 問です。";
+    QTest::addRow("read as UTF-16BE") << "file" << utf16be(fourText) << ": read as UTF-16 (big-endian): 4 entries."
+                                      << ": UTF-16（ビッグエンディアン） として読みました。問題は 4 問です。";
+    QTest::addRow("first entry") << "file" << four << ": first entry: line 1 一 -> イチ" << ": 最初の問題: 1 行目 一 → イチ";
+    QTest::addRow("last entry") << "file" << four << ": last entry: line 4 四 -> シ" << ": 最後の問題: 4 行目 四 → シ";
+
+    // The verdicts.
+    QTest::addRow("usable") << "file" << four << ": verdict: usable." << ": 結果: 使えます。";
+    QTest::addRow("usable with warnings") << "file" << four + sjis(u"五\r\n") << ": verdict: usable, with warnings."
+                                          << ": 結果: 使えますが、警告があります。";
+    QTest::addRow("refused") << "file" << QByteArray() << ": verdict: the program refuses this file."
+                             << ": 結果: このファイルではレベルを始められません。";
+
+    // Why the program refuses a file; "%1" stands for the system's words.
+    QTest::addRow("missing") << "missing" << QByteArray() << ": error: The file does not exist."
+                             << ": エラー: ファイルが見つかりません。";
+    QTest::addRow("folder") << "folder" << QByteArray() << ": error: This is a folder, not a file."
+                            << ": エラー: ファイルではなく、フォルダーです。";
+    QTest::addRow("not a regular file") << "fifo" << QByteArray() << ": error: This is not a regular file."
+                                        << ": エラー: ふつうのファイルではありません。";
+    QTest::addRow("no permission") << "no permission" << QByteArray()
+                                   << ": error: There is no permission to read the file."
+                                   << ": エラー: ファイルを読む権限がありません。";
+    QTest::addRow("cannot open") << "no descriptor left" << four << ": error: The file cannot be opened (%1)."
+                                 << ": エラー: ファイルを開けません（%1）。";
+    QTest::addRow("read error") << "read error" << QByteArray() << ": error: Reading the file failed (%1)."
+                                << ": エラー: 読んでいる途中でエラーが起きました（%1）。";
+    QTest::addRow("too few entries") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n")
+                                     << ": error: Only 3 entries can be asked; a level needs at least 4."
+                                     << ": エラー: 出題できる問題が 3 個しかありません。4 個以上必要です。";
+
+    // What concerns the whole file's text.
+    QTest::addRow("UTF-8 lines")
+        << "file" << four + u"五,ゴ\r\n"_qs.toUtf8() + "\x85\x40,x\r\n"
+        << ": warning: some lines are UTF-8, while the rest of the file is Shift-JIS (lines 5): the file mixes two "
+           "encodings, and those lines show garbled. Correct them in a text editor and save the whole file as UTF-8."
+        << ": 警告: 5 行目は UTF-8 で、ほかの行は Shift-JIS です。二つの文字コードが混じっているので、その行は文字化け"
+           "します。テキストエディターでその行を直し、ファイル全体を UTF-8 で保存してください。";
+    QTest::addRow("bytes that are not Shift-JIS")
+        << "file" << four + "\x85\x40,x\r\n"
+        << ": warning: some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5). The file was probably saved in "
+           "another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor document). Open "
+           "it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS."
+        << ": 警告: 5 行目に Shift-JIS として読めないバイトがあり、「\uFFFD」と表示されます。ほかの文字コードで保存されたか、"
+           "二つの文字コードが混じっているか、テキストファイルではない（表計算やワープロの文書）と思われます。"
+           "テキストエディターで開くか、表計算ソフトから CSV で書き出して、UTF-8 か Shift-JIS で保存してください。";
+    QTest::addRow("bytes that are not what the file starts as")
+        << "file" << bom + fourText.toUtf8() + "\xff,x\r\n"
+        << ": warning: some bytes are not UTF-8 with a byte order mark, which the file starts as, and show as "
+           "\"\uFFFD\" (lines 5). The file is damaged or mixes two encodings: correct those lines in a text editor and "
+           "save the file as UTF-8."
+        << ": 警告: 5 行目に、BOM 付きの UTF-8 として読めないバイトがあります（ファイルの始まりは BOM 付きの UTF-8 "
+           "です）。「\uFFFD」と表示されます。ファイルが壊れているか、二つの文字コードが混じっています。テキスト"
+           "エディターでその行を直し、UTF-8 で保存してください。";
+    QTest::addRow("tabs")
+        << "file" << four + sjis(u"五\tゴ\r\n")
+        << ": warning: some lines hold tabs (lines 5), but only a comma separates a prompt from its answer. A "
+           "spreadsheet's \"Unicode text\" or \"tab-delimited text\" separates columns with tabs: save it as CSV "
+           "instead."
+        << ": 警告: 5 行目にタブがあります。問題と答えを分けるのはコンマだけです。表計算ソフトの「Unicode テキスト」や"
+           "「テキスト（タブ区切り）」は列をタブで区切るので、CSV で保存してください。";
+
+    // What concerns a line.
+    QTest::addRow("field too long") << "file" << four + sjis(u"五,") + QByteArray(5000, 'a') + "\r\n"
+                                    << ":5: warning: field too long; what follows its first 4096 bytes is skipped."
+                                    << ":5: 警告: 長すぎる項目です。4096 バイトから先は読み飛ばされます。";
+    QTest::addRow("lone prompt") << "file" << four + sjis(u"五\r\n")
+                                 << ":5: warning: the prompt \"五\" has no answer and is dropped."
+                                 << ":5: 警告: 問題「五」に答えがありません。この問題は読まれません。";
+    QTest::addRow("empty prompt") << "file" << four + sjis(u",ゴ\r\n")
+                                  << ":5: warning: empty prompt: this entry is never asked nor offered as a choice."
+                                  << ":5: 警告: 問題が空です。この行は出題されず、選択肢にもなりません。";
+    QTest::addRow("empty answer") << "file" << four + sjis(u"五,\"\"\r\n")
+                                  << ":5: warning: the prompt \"五\" has an empty answer: its choice will be blank."
+                                  << ":5: 警告: 問題「五」の答えが空です。選択肢が空白になります。";
+    QTest::addRow("split entry") << "file" << four + sjis(u"五,\r\nゴ\r\n")
+                                 << ":5: warning: the prompt \"五\" is paired with the answer \"ゴ\" from line 6: fields "
+                                    "pair up two by two in file order, whatever the lines."
+                                 << ":5: 警告: 問題「五」の答えが 6 行目の「ゴ」になります。項目は行に関係なく、ファイルの"
+                                    "順に 2 つずつ組になります。";
+    QTest::addRow("offset entry") << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク,七,シチ\r\n")
+                                  << ":6: warning: the prompt \"ロク\" is paired with the answer \"七\" after it on this "
+                                     "line: an earlier line has one field too many or too few."
+                                  << ":6: 警告: 問題「ロク」の答えが、同じ行のあとの「七」になります。前のどこかの行で、"
+                                     "項目が 1 つ多いか少ないです。";
+    QTest::addRow("extra field") << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク\r\n")
+                                 << ":5: warning: this line has 3 fields: its last, \"いつつ\", is paired with the next "
+                                    "line's first field, and every entry after it is shifted."
+                                 << ":5: 警告: この行には項目が 3 個あります。最後の「いつつ」が次の行の最初の項目と組に"
+                                    "なり、ここから後の問題がすべてずれます。";
+    QTest::addRow("empty extra field")
+        << "file" << four + sjis(u"五,ゴ,,\r\n六,ロク\r\n")
+        << ":5: warning: this line has 3 fields, the last one empty (an empty column of a spreadsheet, or \",,\"): "
+           "it is paired with the next line's first field, and every entry after it is shifted. Delete the extra "
+           "commas."
+        << ":5: 警告: この行には項目が 3 個あり、最後の項目が空です（表計算の空の列か「,,」）。それが次の行の最初の"
+           "項目と組になり、ここから後の問題がすべてずれます。余分なコンマを消してください。";
+    QTest::addRow("no comma") << "file" << four + sjis(u"五，ゴ\r\n六,ロク\r\n")
+                              << ":5: warning: no comma separates a prompt from its answer in \"五，ゴ\": only a "
+                                 "half-width \",\" does, not \"、\" or \"，\"."
+                              << ":5: 警告: 「五，ゴ」には問題と答えを分けるコンマがありません。分けるのは半角の「,」"
+                                 "だけで、「、」や「，」では分かれません。";
+    QTest::addRow("looks swapped") << "file" << four + sjis(u"いつつ,五\r\n")
+                                   << ":5: warning: the prompt \"いつつ\" looks like a reading and its answer \"五\" "
+                                      "like a kanji: are they the wrong way round? The prompt comes first."
+                                   << ":5: 警告: 問題「いつつ」が読みかたで、答え「五」が漢字のようです。逆になって"
+                                      "いませんか。先に書くのが問題です。";
+    QTest::addRow("past the limit") << "file" << numbered(203)
+                                    << ":202: warning: the 2 entries from here on are ignored; a file holds at most 201."
+                                    << ":202: 警告: ここから先の 2 問は読まれません。1 つのファイルには 201 問までです。";
+    QTest::addRow("repeated prompt") << "file" << four + sjis(u"一,ひとつ\r\n")
+                                     << ":5: warning: the prompt \"一\" is also on line 1."
+                                     << ":5: 警告: 問題「一」は 1 行目にもあります。";
+    QTest::addRow("repeated answer") << "file" << four + sjis(u"壱,イチ\r\n")
+                                     << ":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."
+                                     << ":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。";
+    QTest::addRow("prompt too long") << "file" << four + sjis(u"五つ,いつつ\r\n")
+                                     << ":5: warning: the prompt \"五つ\" is wider than the prompt box (1 full-width "
+                                        "character) and is drawn squeezed."
+                                     << ":5: 警告: 問題「五つ」は問題の枠（全角 1 文字）より長いので、横に縮めて表示されます。";
+    QTest::addRow("answer too long") << "file" << four + sjis(u"五,ゴ・いつつのはな\r\n")
+                                     << ":5: warning: the answer \"ゴ・いつつのはな\" is wider than the choice box (7 "
+                                        "full-width characters) and is drawn squeezed."
+                                     << ":5: 警告: 答え「ゴ・いつつのはな」は選択肢の枠（全角 7 文字）より長いので、横に"
+                                        "縮めて表示されます。";
+
+    // The program's own help.
+    QTest::addRow("usage") << "help" << QByteArray() << "Usage: %1 [options] FILE..." << "Usage: %1 [options] ファイル…";
+    QTest::addRow("what it does")
+        << "help" << QByteArray()
+        << "Reads each level file as the quiz does and shows the encoding it reads, its entries, the first and the "
+           "last, and every problem with its line."
+        << "レベルファイルをクイズと同じように読み、文字コード・問題の数・最初と最後の問題・気になる点を行番号つきで"
+           "表示します。";
+    QTest::addRow("exit status") << "help" << QByteArray()
+                                 << "Exit status: 0 usable, 1 usable with warnings, 2 refused by the quiz."
+                                 << "終了コード: 0 使える、1 警告あり、2 クイズが受け付けない";
+    QTest::addRow("its arguments") << "help" << QByteArray() << "  files          The level files to check."
+                                   << "  files          調べるレベルファイル。";
+}
+
+// Each message in full, in English and in Japanese as a Japanese locale
+// shows it through the programs' translation.
+void TestLevelFileCheck::everyMessageInBothLanguages()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, english);
+    QFETCH(QString, japanese);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(levelFileName(1));
+    if (kind != u"help")
+        QVERIFY(makeLevelFile(path, kind, bytes));
+    const QStringList arguments{kind == u"help" ? QStringLiteral("--help") : path};
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer's start takes more file descriptors than the checker
+    // holds when it opens the file, so no limit lets it start and then fail
+    // to open it; refusesWhatTheQuizRefuses makes that refusal in-process.
+    if (kind == u"no descriptor left")
+        QSKIP("AddressSanitizer needs descriptors to start");
+#endif
+
+    for (const auto &[locale, expected] : {std::pair{QStringLiteral("C"), english},
+                                           std::pair{QStringLiteral("ja_JP.UTF-8"), japanese}}) {
+        const Run run = kind == u"no descriptor left" ? runCheckerWithoutSpareDescriptor(arguments, locale)
+                                                       : runChecker(arguments, locale);
+        QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        for (QString &line : lines) {
+            if (line.startsWith(path))
+                line.remove(0, path.size());
+        }
+        const QRegularExpression pattern = linePattern(expected);
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString &line) { return pattern.match(line).hasMatch(); }),
+                 qPrintable(locale + u'\n' + run.out));
+    }
+}
+
+void TestLevelFileCheck::countsTheEntriesPastTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("one entry") << numbered(202) << 202
+                               << "the 1 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("a lone prompt") << numbered(201) + "x\r\n" << 202
+                                   << "the 1 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("59 entries and a lone prompt") << numbered(260) + "x\r\n" << 202
+                                                  << "the 60 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("after blank lines") << numbered(201) + "\r\n\r\n" + numbered(3) << 204
+                                       << "the 3 entries from here on are ignored; a file holds at most 201.";
+    // Fields pair up across lines: "r" and "s" are one entry, "t" another.
+    QTest::addRow("from the middle of a line") << numbered(200) + "p,q,r\r\ns,t\r\n" << 201
+                                               << "the 2 entries from here on are ignored; a file holds at most 201.";
+}
+
+void TestLevelFileCheck::countsTheEntriesPastTheLimit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+
+    const LevelFileReading report = checkBytes(bytes);
+    QCOMPARE(report.verdict.entryCount, 201);
+    const auto past = std::find_if(report.problems.cbegin(), report.problems.cend(),
+                                   [](const Problem &p) { return p.issue == Issue::PastLimit; });
+    QVERIFY(past != report.problems.cend());
+    QCOMPARE(past->line, line);
+    QCOMPARE(past->message(), message);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFileCheck)

@@ -3,8 +3,8 @@
 // of the file and holding little memory, or prints one message naming the
 // file and ends with status 1. It never crashes and never hangs.
 
-#include "LevelFileParser.h"
-#include "QuestionBank.h"
+#include "LevelFileReader.h"
+#include "LevelFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -95,15 +95,13 @@ QByteArray noise(quint32 seed, qsizetype size, bool withEndOfFileMark)
     return bytes;
 }
 
-// Prompts the program's own reader finds in `bytes`, as a level start counts
-// them: among the first 201 entries, those whose prompt is not empty.
+// Prompts the program's own reading finds in `bytes`, as a level start
+// counts them: among the first 201 entries, those whose prompt is not empty.
 int promptsReadFrom(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
-    QuestionBank bank;
-    return bank.availableCount(readEntries(parser, bank));
+    return readLevelFile(buffer, LevelFileReading::Scope::KeptEntries).verdict.available;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -254,6 +252,11 @@ void BadFilesTest::firstLevelFile_data()
     QTest::addRow("a folder") << "folder" << QByteArray() << refused << QStringLiteral("フォルダーです。");
     QTest::addRow("unreadable") << "unreadable" << numberedEntries(0, 10) << refused
                                 << QStringLiteral("読む権限がありません。");
+    // The same, and a failure after the file opened, whoever runs the test.
+    QTest::addRow("unreadable to anyone") << "no permission" << QByteArray() << refused
+                                          << QStringLiteral("ファイルを読む権限がありません。");
+    QTest::addRow("read error") << "read error" << QByteArray() << refused
+                                << QStringLiteral("読んでいる途中でエラーが起きました（");
     QTest::addRow("link to a missing file") << "dangling link" << QByteArray() << refused << notFound;
     // Opening a pipe nobody writes to would wait for ever.
     QTest::addRow("named pipe") << "fifo" << QByteArray() << refused << QStringLiteral("ふつうのファイルではありません。");
@@ -306,6 +309,10 @@ void BadFilesTest::firstLevelFile()
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone.dat")), path));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (kind == QLatin1String("no permission")) {
+        QVERIFY(LevelFolder::linkToUnreadableFile(path));
+    } else if (kind == QLatin1String("read error")) {
+        QVERIFY(LevelFolder::linkToFileThatFailsToRead(path));
     } else if (kind == QLatin1String("unreadable")) {
         writeFile(path, content);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));

@@ -1,5 +1,8 @@
 #include "LevelFolder.h"
-#include "quiz/LevelFileParser.h"
+#include "quiz/LevelFileError.h"
+#include "quiz/LevelFileLimits.h"
+#include "quiz/LevelFileReader.h"
+#include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
 
 #include <QBuffer>
@@ -9,7 +12,7 @@
 
 namespace {
 
-QString encodingName(LevelFileEncoding encoding)
+QString encodingLabel(LevelFileEncoding encoding)
 {
     switch (encoding) {
     case LevelFileEncoding::ShiftJis: return QStringLiteral("Shift-JIS");
@@ -30,21 +33,27 @@ struct Parsed
     QList<bool> truncated;
 };
 
-Parsed parseAll(const QByteArray &bytes)
+LevelFileReading readBytes(const QByteArray &bytes,
+                           LevelFileReading::Scope scope = LevelFileReading::Scope::WholeFile)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
+    return readLevelFile(buffer, scope);
+}
+
+// The fields the quiz keeps, and a lone last one.
+Parsed parseAll(const QByteArray &bytes)
+{
+    const LevelFileReading reading = readBytes(bytes);
     Parsed parsed;
-    LevelField field;
-    while (parser.readField(field)) {
+    for (const LevelField &field : reading.fields) {
         parsed.texts << field.text;
         parsed.lines << field.line;
         parsed.undecodable << field.undecodable;
         parsed.truncated << field.truncated;
     }
-    parsed.encoding = encodingName(parser.encoding());
+    parsed.encoding = encodingLabel(reading.encoding);
     return parsed;
 }
 
@@ -102,6 +111,11 @@ private slots:
     void readingLeavesLaterEntriesAlone();
     void stopsReadingAfterTheLastEntryItKeeps_data();
     void stopsReadingAfterTheLastEntryItKeeps();
+    void countsTheFieldsPastTheKeptOnes_data();
+    void countsTheFieldsPastTheKeptOnes();
+    void readErrorRefusesTheFile();
+    void everyFieldForAnEditor_data();
+    void everyFieldForAnEditor();
 };
 
 void TestLevelFile::fields_data()
@@ -157,6 +171,15 @@ void TestLevelFile::decoding_data()
     QTest::addRow("byte that is no character") << QByteArray("a\x81\xff" "b") << u"a\uFFFD\uFFFDb"_qs << true;
     QTest::addRow("lead byte cut off by a comma") << QByteArray("x\x88,y") << u"x\uFFFD"_qs << true;
     QTest::addRow("unmapped double byte") << QByteArray("\x85\x40") << u"\uFFFD"_qs << true;
+    // A field with one bad character is decoded again character by
+    // character: every lead and trail byte must pair up as before.
+    QTest::addRow("lead byte 0x81, trail byte 0xFC, among bad bytes")
+        << QByteArray("\x81\xfc\x85\x40") << u"◯\uFFFD"_qs << true;
+    QTest::addRow("lead byte 0x9F among bad bytes") << QByteArray("\x9f\x40\x85\x40") << u"檗\uFFFD"_qs << true;
+    QTest::addRow("lead byte 0xE0, trail byte 0x80, among bad bytes")
+        << QByteArray("\x85\x40\xe0\x80") << u"\uFFFD烙"_qs << true;
+    QTest::addRow("lead byte 0xFC among bad bytes") << QByteArray("\xfc\x4b\x85\x40") << u"黑\uFFFD"_qs << true;
+    QTest::addRow("trail byte 0x7E among bad bytes") << QByteArray("\x9f\x7e\x85\x40") << u"毯\uFFFD"_qs << true;
     QTest::addRow("invalid UTF-8 after a BOM") << QByteArray("\xef\xbb\xbf\xff" "a") << u"\uFFFDa"_qs << true;
     QTest::addRow("UTF-16LE") << utf16le(u"一,イチ") << u"一"_qs << false;
     QTest::addRow("UTF-16BE") << utf16be(u"一,イチ") << u"一"_qs << false;
@@ -213,6 +236,11 @@ void TestLevelFile::encoding_data()
     QTest::addRow("Shift-JIS line in a UTF-8 file") << fourUtf8 + sjis(u"五,ゴ\r\n") << "Shift-JIS" << u"荳\uFFFD"_qs;
     // What the quiz never reads does not count: past the 201st entry, or
     // past the DOS end-of-file mark.
+    // The entries the quiz keeps are 201, not one fewer.
+    QTest::addRow("invalid byte in the 201st entry's prompt")
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("invalid byte in the 201st entry's answer")
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "x,\xff\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
     QTest::addRow("invalid byte past the 201st entry")
         << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200) + "\xff,x\r\n" << "UTF-8" << u"一"_qs;
     QTest::addRow("invalid byte past the end mark") << fourUtf8 + "\x1a\xff\xfe" << "UTF-8" << u"一"_qs;
@@ -220,6 +248,13 @@ void TestLevelFile::encoding_data()
     QTest::addRow("invalid byte deep in a long field")
         << fourUtf8 + repeated(utf8(u"字"), 3000) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
     QTest::addRow("long UTF-8 field") << fourUtf8 + repeated(utf8(u"字"), 3000) + ",x\r\n" << "UTF-8" << u"一"_qs;
+    // A long field is checked in blocks of 4096 bytes; four-byte characters
+    // after a lead of 0, 2, 3 and 5 bytes end the first block after each
+    // byte of a character.
+    for (const char16_t *lead : {u"", u"é", u"字", u"字é"}) {
+        QTest::addRow("long UTF-8 field of four-byte characters after \"%s\"", qPrintable(QString::fromUtf16(lead)))
+            << fourUtf8 + utf8(lead) + repeated(utf8(u"𠮷"), 1100) + ",x\r\n" << "UTF-8" << u"一"_qs;
+    }
 }
 
 void TestLevelFile::encoding()
@@ -303,41 +338,57 @@ void TestLevelFile::lineNumbers()
 
 void TestLevelFile::overlongFieldIsCut()
 {
-    QBuffer buffer;
-    buffer.setData(QByteArray(LevelFileParser::MaxFieldBytes + 100, 'x') + ",next");
-    buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
-    LevelField field;
-    QVERIFY(parser.readField(field));
-    QCOMPARE(field.text.size(), LevelFileParser::MaxFieldBytes);
-    QVERIFY(field.truncated);
-    QVERIFY(parser.readField(field));
-    QCOMPARE(field.text, u"next"_qs);
-    QVERIFY(!field.truncated);
+    const Parsed parsed = parseAll(QByteArray(LevelFileLimits::MaxFieldBytes + 100, 'x') + ",next");
+    QCOMPARE(parsed.texts, (QStringList{QString(LevelFileLimits::MaxFieldBytes, u'x'), u"next"_qs}));
+    QCOMPARE(parsed.truncated, (QList<bool>{true, false}));
 }
 
 void TestLevelFile::overlongFieldIsCutBetweenCharacters_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kept"); // the field as it is kept
 
-    // 4096 is no multiple of 3 (UTF-8 kanji) and the field starts one byte
-    // in, so that the cut falls inside a character in every encoding.
-    const QString field = u"x"_qs + QString(3000, u'字');
-    QTest::addRow("Shift-JIS") << LevelFolder::cp932(field + u",y"_qs);
-    QTest::addRow("UTF-8") << (field + u",y"_qs).toUtf8();
-    QTest::addRow("UTF-16LE") << utf16(field + u",y"_qs, QStringConverter::Utf16LE);
+    // A field of `count` characters after `lead`, and a field "y" after it.
+    const auto field = [](const char16_t *lead, const char16_t *character, int count) {
+        return QString::fromUtf16(lead) + QString::fromUtf16(character).repeated(count);
+    };
+    const auto withNext = [](const QString &text) { return text + u",y"_qs; };
+
+    // 字 is 8E 9A in Shift-JIS, its second byte in the range of first
+    // bytes: only counting from the start tells a whole 字 from a cut one.
+    QTest::addRow("Shift-JIS, cut inside 字") << LevelFolder::cp932(withNext(field(u"x", u"字", 3000)))
+                                                << field(u"x", u"字", 2047);
+    QTest::addRow("Shift-JIS, cut right after 字") << LevelFolder::cp932(withNext(field(u"xy", u"字", 3000)))
+                                                     << field(u"xy", u"字", 2047);
+    QTest::addRow("UTF-8, cut right after 字") << withNext(field(u"x", u"字", 3000)).toUtf8()
+                                                 << field(u"x", u"字", 1365);
+    QTest::addRow("UTF-8, cut after the first byte of 字") << withNext(field(u"", u"字", 3000)).toUtf8()
+                                                             << field(u"", u"字", 1365);
+    QTest::addRow("UTF-8, cut after two bytes of 字") << withNext(field(u"xy", u"字", 3000)).toUtf8()
+                                                        << field(u"xy", u"字", 1364);
+    QTest::addRow("UTF-8, cut right after 𠮷") << withNext(field(u"", u"𠮷", 1100)).toUtf8()
+                                                 << field(u"", u"𠮷", 1024);
+    QTest::addRow("UTF-8, cut after three bytes of 𠮷") << withNext(field(u"x", u"𠮷", 1100)).toUtf8()
+                                                          << field(u"x", u"𠮷", 1023);
+    // A UTF-16 field is measured in the UTF-8 it turns into.
+    QTest::addRow("UTF-16, cut right after 字")
+        << utf16(withNext(field(u"x", u"字", 3000)), QStringConverter::Utf16LE) << field(u"x", u"字", 1365);
+    QTest::addRow("UTF-16, cut inside 字")
+        << utf16(withNext(field(u"xy", u"字", 3000)), QStringConverter::Utf16LE) << field(u"xy", u"字", 1364);
+    QTest::addRow("UTF-16, cut inside 𠮷")
+        << utf16(withNext(field(u"x", u"𠮷", 1100)), QStringConverter::Utf16BE) << field(u"x", u"𠮷", 1023);
 }
 
 void TestLevelFile::overlongFieldIsCutBetweenCharacters()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, kept);
 
     const Parsed parsed = parseAll(bytes);
     QCOMPARE(parsed.texts.size(), 2);
     QVERIFY(parsed.truncated.first());
     QVERIFY(!parsed.undecodable.first());
-    QVERIFY(parsed.texts.first().startsWith(u"x字字"_qs));
-    QCOMPARE(parsed.texts.first().count(u'字'), parsed.texts.first().size() - 1);
+    QCOMPARE(parsed.texts.first(), kept);
     QCOMPARE(parsed.texts.last(), u"y"_qs);
 }
 
@@ -368,15 +419,12 @@ void TestLevelFile::entries()
     QFETCH(QString, lastPrompt);
     QFETCH(QString, lastAnswer);
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
-    QuestionBank bank;
-    QCOMPARE(readEntries(parser, bank), count);
+    const LevelFileReading reading = readBytes(bytes);
+    QCOMPARE(reading.entries.size(), count);
+    QCOMPARE(reading.verdict.entryCount, count);
     if (count > 0) {
-        QCOMPARE(bank.prompts[count - 1], lastPrompt);
-        QCOMPARE(bank.answers[count - 1], lastAnswer);
+        QCOMPARE(reading.entries.last().prompt, lastPrompt);
+        QCOMPARE(reading.entries.last().answer, lastAnswer);
     }
 }
 
@@ -385,15 +433,14 @@ void TestLevelFile::readingLeavesLaterEntriesAlone()
     QuestionBank bank;
     bank.prompts.fill(u"old"_qs);
     bank.answers.fill(u"old"_qs);
-    QBuffer buffer;
-    buffer.setData("a,b\r\nc,d\r\ne");
-    buffer.open(QIODevice::ReadOnly);
-    LevelFileParser parser(buffer);
+    LevelFolder folder;
+    folder.writeBytes(1, "a,b\r\nc,d\r\ne,f\r\ng,h\r\ni");
 
-    QCOMPARE(readEntries(parser, bank), 2);
-    QCOMPARE(bank.prompts[1], u"c"_qs);
-    QCOMPARE(bank.prompts[2], u"old"_qs);
-    QCOMPARE(bank.answers[2], u"old"_qs);
+    QCOMPARE(loadLevelFile(folder.dir(), levelFileName(1), bank), 4);
+    QCOMPARE(bank.prompts[3], u"g"_qs);
+    QCOMPARE(bank.answers[3], u"h"_qs);
+    QCOMPARE(bank.prompts[4], u"old"_qs);
+    QCOMPARE(bank.answers[4], u"old"_qs);
 }
 
 void TestLevelFile::stopsReadingAfterTheLastEntryItKeeps_data()
@@ -413,18 +460,149 @@ void TestLevelFile::stopsReadingAfterTheLastEntryItKeeps()
     QFETCH(QString, encoding);
 
     // A huge file (a teacher's mistake, or no level file at all) must not be
-    // read whole: only the first 201 entries are ever needed, and they decide
-    // the encoding too.
+    // read whole by the quiz: only the first 201 entries are ever needed,
+    // and they decide the encoding too.
     LevelFolder folder;
     folder.writeBytes(1, bytes);
     QFile file(folder.path(1));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    LevelFileParser parser(file);
-    QuestionBank bank;
-    QCOMPARE(readEntries(parser, bank), 201);
-    QCOMPARE(bank.answers[200], u"イチ"_qs);
-    QCOMPARE(encodingName(parser.encoding()), encoding);
+    const LevelFileReading reading = readLevelFile(file, LevelFileReading::Scope::KeptEntries);
+    QCOMPARE(reading.entries.size(), 201);
+    QCOMPARE(reading.entries.last().answer, u"イチ"_qs);
+    QCOMPARE(encodingLabel(reading.encoding), encoding);
+    QCOMPARE(reading.fieldsPast, 0);
     QVERIFY2(file.pos() < 16 * 1024, qPrintable(QString::number(file.pos())));
+}
+
+void TestLevelFile::countsTheFieldsPastTheKeptOnes_data()
+{
+    stopsReadingAfterTheLastEntryItKeeps_data();
+}
+
+void TestLevelFile::countsTheFieldsPastTheKeptOnes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+
+    // Read to the end, the fields past the kept ones are counted, not kept.
+    const LevelFileReading whole = readBytes(bytes);
+    QCOMPARE(whole.fields.size(), 2 * 201);
+    QCOMPARE(whole.fieldsPast, 2 * (100000 - 201));
+    QCOMPARE(whole.pastLine, 202);
+    QCOMPARE(whole.entriesPast(), 100000 - 201);
+    QCOMPARE(encodingLabel(whole.encoding), encoding);
+
+    // What the quiz keeps is the same, read either way.
+    const LevelFileReading kept = readBytes(bytes, LevelFileReading::Scope::KeptEntries);
+    QCOMPARE(kept.encoding, whole.encoding);
+    QCOMPARE(kept.entries.size(), whole.entries.size());
+    QCOMPARE(kept.entries.first().prompt, whole.entries.first().prompt);
+    QCOMPARE(kept.entries.last().line, whole.entries.last().line);
+    QCOMPARE(kept.verdict.refusal, whole.verdict.refusal);
+}
+
+namespace {
+
+// A device that hands out `good` and then fails, as a damaged disk may.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(QByteArray good)
+        : m_good(std::move(good))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_good.isEmpty()) {
+            setErrorString(u"the disk is on fire"_qs);
+            return -1;
+        }
+        const qint64 size = std::min<qint64>(maxSize, m_good.size());
+        std::copy_n(m_good.constData(), size, data);
+        m_good.remove(0, size);
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_good;
+};
+
+} // namespace
+
+void TestLevelFile::readErrorRefusesTheFile()
+{
+    // Entries enough before the failure, but the rest of the file is unknown.
+    FailingDevice device(repeated("a,b\r\n", 5));
+    const LevelFileReading reading = readLevelFile(device);
+    QCOMPARE(reading.entries.size(), 5);
+    QCOMPARE(reading.verdict.refusal, LevelFileVerdict::Refusal::ReadError);
+    QCOMPARE(reading.verdict.reason(), u"Reading the file failed (the disk is on fire)."_qs);
+    QCOMPARE(reading.exitStatus(), 2);
+
+    // A file that opens and then fails to read, for real.
+    LevelFolder folder;
+    QVERIFY(LevelFolder::linkToFileThatFailsToRead(folder.path(1)));
+    QuestionBank bank;
+    try {
+        loadLevelFile(folder.dir(), levelFileName(1), bank);
+        QFAIL("the quiz played from a file it could not read");
+    } catch (const LevelFileError &error) {
+        QVERIFY2(error.reason().startsWith(u"Reading the file failed ("_qs), qPrintable(error.reason()));
+    }
+}
+
+void TestLevelFile::everyFieldForAnEditor_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QStringList>("last"); // the last fields
+    QTest::addColumn<QList<bool>>("undecodable");
+    QTest::addColumn<int>("lastLine");
+
+    const QByteArray kept = utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200);
+    QTest::addRow("Shift-JIS past the limit") << repeated(sjis(u"一,イチ\r\n"), 250) + sjis(u"二") << "Shift-JIS"
+                                              << QStringList{u"一"_qs, u"イチ"_qs, u"二"_qs}
+                                              << QList<bool>{false, false, false} << 251;
+    // The kept fields decide; a bad byte past them is a bad byte in UTF-8.
+    QTest::addRow("a bad byte past the limit") << kept + "c,\xff\r\n" << "UTF-8"
+                                               << QStringList{u"b"_qs, u"c"_qs, u"\uFFFD"_qs}
+                                               << QList<bool>{false, false, true} << 202;
+    QTest::addRow("UTF-16 past the limit")
+        << utf16(QString::fromUtf16(u"一,イチ\r\n").repeated(202), QStringConverter::Utf16BE) << "UTF-16BE"
+        << QStringList{u"イチ"_qs, u"一"_qs, u"イチ"_qs} << QList<bool>{false, false, false} << 202;
+}
+
+// An editor loads every field of a file, so that saving keeps the whole of
+// it, and reads them as the quiz would.
+void TestLevelFile::everyFieldForAnEditor()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QStringList, last);
+    QFETCH(QList<bool>, undecodable);
+    QFETCH(int, lastLine);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const LevelFileFields every = readEveryField(buffer);
+    QCOMPARE(encodingLabel(every.encoding), encoding);
+    QCOMPARE(every.encoding, readBytes(bytes).encoding);
+    QVERIFY(every.fields.size() > 2 * 201);
+    QStringList texts;
+    QList<bool> flags;
+    for (qsizetype i = every.fields.size() - last.size(); i < every.fields.size(); ++i) {
+        texts << every.fields[i].text;
+        flags << every.fields[i].undecodable;
+    }
+    QCOMPARE(texts, last);
+    QCOMPARE(flags, undecodable);
+    QCOMPARE(every.fields.last().line, lastLine);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFile)

@@ -57,3 +57,13 @@ void LevelFolder::writeAllLevels(int count) const
     for (int level = 1; level <= 6; ++level)
         writeNumbered(level, count);
 }
+
+bool LevelFolder::linkToUnreadableFile(const QString &path)
+{
+    return QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), path);
+}
+
+bool LevelFolder::linkToFileThatFailsToRead(const QString &path)
+{
+    return QFile::link(QStringLiteral("/proc/self/mem"), path);
+}

@@ -29,6 +29,16 @@ public:
     [[nodiscard]] static Entries numbered(int level, int count);
     [[nodiscard]] static QByteArray cp932(const QString &text);
 
+    // Files the system refuses to read in earnest, to whoever asks, root
+    // included (a file's permissions do not stop root). Each makes `path` a
+    // link to such a file and tells whether it could.
+    //  - A write-only kernel setting: the kernel grants no one its reading,
+    //    so the file exists but cannot be read.
+    [[nodiscard]] static bool linkToUnreadableFile(const QString &path);
+    //  - The reading process's own memory: it opens, but nothing is mapped
+    //    at its start, so the first read fails.
+    [[nodiscard]] static bool linkToFileThatFailsToRead(const QString &path);
+
 private:
     QTemporaryDir m_dir;
 };

@@ -1,0 +1,311 @@
+#include "LevelFileChecks.h"
+
+#include "LevelFileReading.h"
+#include "Readings.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using Issue = LevelFileProblem::Issue;
+using Problem = LevelFileProblem;
+
+// Width in half-width columns, as the fixed-pitch Gothic font draws it: the
+// characters that take one byte in code page 932 (ASCII, half-width
+// katakana) take one column, all others two.
+int columns(const QString &text)
+{
+    int width = 0;
+    for (const char32_t c : text.toUcs4())
+        width += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
+    return width;
+}
+
+bool isKana(uint c)
+{
+    return (c >= 0x3041 && c <= 0x30FF)     // hiragana, katakana, ・ and ー
+        || (c >= 0xFF65 && c <= 0xFF9F);    // half-width katakana
+}
+
+bool isKanji(uint c)
+{
+    return c == 0x3005                      // 々
+        || (c >= 0x3400 && c <= 0x9FFF)     // CJK ideographs and extension A
+        || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
+        || (c >= 0x20000 && c <= 0x3FFFF);  // the further extensions
+}
+
+// A prompt of a few kana over an answer with a kanji: most likely the two
+// columns the wrong way round. One or two kana may well be a prompt.
+bool looksSwapped(const QString &prompt, const QString &answer)
+{
+    const QList<uint> characters = prompt.toUcs4();
+    const QList<uint> answerCharacters = answer.toUcs4();
+    return characters.size() > 2 && std::all_of(characters.cbegin(), characters.cend(), isKana)
+        && std::any_of(answerCharacters.cbegin(), answerCharacters.cend(), isKanji);
+}
+
+bool hasFullWidthComma(const QString &text)
+{
+    return text.contains(u'、') || text.contains(u'，') || text.contains(u'､');
+}
+
+Problem problem(Issue issue, qint64 line = 0, QString text = {}, qint64 otherLine = 0, qint64 count = 0)
+{
+    Problem p;
+    p.issue = issue;
+    p.line = line;
+    p.text = std::move(text);
+    p.otherLine = otherLine;
+    p.count = count;
+    return p;
+}
+
+// Where a field stands on its line, and how many fields the line has.
+struct Place
+{
+    qsizetype column = 0;
+    qsizetype onLine = 0;
+};
+
+QList<Place> placesOf(const QList<LevelField> &fields)
+{
+    QList<Place> places(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        places[i].column = (i > 0 && fields[i - 1].line == fields[i].line) ? places[i - 1].column + 1 : 0;
+    for (qsizetype i = fields.size(); i-- > 0;) {
+        const bool lastOnLine = i + 1 == fields.size() || fields[i + 1].line != fields[i].line;
+        places[i].onLine = lastOnLine ? places[i].column + 1 : places[i + 1].onLine;
+    }
+    return places;
+}
+
+// The lines of the fields that match.
+template <typename Predicate>
+QList<qint64> linesWhere(const QList<LevelField> &fields, Predicate matches)
+{
+    QList<qint64> lines;
+    for (const LevelField &field : fields) {
+        if (matches(field) && (lines.isEmpty() || lines.last() != field.line))
+            lines.append(field.line);
+    }
+    return lines;
+}
+
+// Lines whose text did not come through: UTF-8 in a Shift-JIS file, bytes
+// the encoding lacks. A Shift-JIS field is valid UTF-8 only by rare chance,
+// so UTF-8 lines are named only where bytes the file cannot hold show that
+// it mixes encodings.
+struct Garbled
+{
+    QList<qint64> utf8;
+    QList<qint64> undecodable;
+
+    explicit Garbled(const QList<LevelField> &fields)
+    {
+        undecodable = linesWhere(fields, [](const LevelField &f) { return f.undecodable; });
+        if (undecodable.isEmpty())
+            return;
+        utf8 = linesWhere(fields, [](const LevelField &f) { return f.utf8; });
+        undecodable = linesWhere(fields, [this](const LevelField &f) {
+            return f.undecodable && !utf8.contains(f.line);
+        });
+    }
+
+    [[nodiscard]] bool contains(qint64 line) const { return utf8.contains(line) || undecodable.contains(line); }
+};
+
+// Garbled text and tabs, each told once for the whole file with its lines:
+// they come from how the file was saved, not from a line.
+void checkWholeFile(const LevelFileReading &reading, const Garbled &garbled, QList<Problem> &problems)
+{
+    if (!garbled.utf8.isEmpty()) {
+        Problem p = problem(Issue::Utf8Lines);
+        p.lines = garbled.utf8;
+        problems.append(p);
+    }
+    if (!garbled.undecodable.isEmpty()) {
+        Problem p = problem(Issue::Undecodable);
+        p.lines = garbled.undecodable;
+        p.encoding = reading.encoding;
+        problems.append(p);
+    }
+    const QList<qint64> tabs = linesWhere(reading.fields, [](const LevelField &f) { return f.text.contains(u'\t'); });
+    if (!tabs.isEmpty()) {
+        Problem p = problem(Issue::TabSeparated);
+        p.lines = tabs;
+        problems.append(p);
+    }
+}
+
+// Lines whose fields do not make the one entry a line is meant to hold.
+void checkLines(const QList<LevelField> &fields, const QList<Place> &places, QList<Problem> &problems)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (places[i].column != 0)
+            continue;
+        const qsizetype count = places[i].onLine;
+        const LevelField &last = fields[i + count - 1];
+        if (count >= 3 && count % 2 == 1) {
+            problems.append(problem(last.text.isEmpty() ? Issue::EmptyExtraField : Issue::ExtraField, last.line,
+                                    last.text, 0, count));
+        } else if (count == 1 && hasFullWidthComma(last.text)) {
+            problems.append(problem(Issue::NoComma, last.line, last.text));
+        }
+    }
+}
+
+// A prompt or an answer: too wide for its box, or a repeat of an earlier one.
+void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repeated,
+               QHash<QString, qint64> &seen, QList<Problem> &problems)
+{
+    if (columns(field.text) > 2 * boxWidth)
+        problems.append(problem(tooLong, field.line, field.text));
+    if (const auto earlier = seen.constFind(field.text); earlier != seen.cend())
+        problems.append(problem(repeated, field.line, field.text, *earlier));
+    else
+        seen.insert(field.text, field.line);
+}
+
+// Each entry as the program pairs it. An entry paired against the teacher's
+// lines, or garbled, gets that said and nothing about its texts, which are
+// not what the teacher wrote.
+void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, const Garbled &garbled,
+                  qsizetype entryCount, QList<Problem> &problems)
+{
+    QHash<QString, qint64> promptLines;
+    QHash<QString, qint64> answerLines;
+    for (qsizetype i = 0; i < entryCount; ++i) {
+        const LevelField &prompt = fields[2 * i];
+        const LevelField &answer = fields[2 * i + 1];
+        if (prompt.text.isEmpty()) {
+            // Never asked and never offered: its answer cannot clash either.
+            problems.append(problem(Issue::EmptyPrompt, prompt.line));
+            continue;
+        }
+        if (answer.line != prompt.line || places[2 * i].column % 2 == 1) {
+            Problem p = problem(answer.line != prompt.line ? Issue::SplitEntry : Issue::OffsetEntry, prompt.line,
+                                prompt.text, answer.line);
+            p.otherText = answer.text;
+            problems.append(p);
+            continue;
+        }
+        if (garbled.contains(prompt.line))
+            continue;
+        if (looksSwapped(prompt.text, answer.text)) {
+            Problem p = problem(Issue::LooksSwapped, prompt.line, prompt.text);
+            p.otherText = answer.text;
+            problems.append(p);
+            continue;
+        }
+        checkText(prompt, Problem::PromptBoxWidth, Issue::PromptTooLong, Issue::RepeatedPrompt, promptLines, problems);
+        if (answer.text.isEmpty())
+            problems.append(problem(Issue::EmptyAnswer, answer.line, prompt.text));
+        else
+            checkText(answer, Problem::ChoiceBoxWidth, Issue::AnswerTooLong, Issue::RepeatedAnswer, answerLines,
+                      problems);
+    }
+}
+
+
+// The earlier entries whose answer may be a reading of entry `later`'s or
+// the other way round: those that share a reading with it, or have none when
+// it has none. `withReading` holds the entries before `later` by each of
+// their readings, under the empty text those without any.
+QList<qsizetype> partnersOf(const Readings &later, const QHash<QString, QList<qsizetype>> &withReading)
+{
+    QList<qsizetype> partners;
+    if (later.compared().isEmpty())
+        partners = withReading.value(QString());
+    for (const QString &reading : later.compared())
+        partners += withReading.value(reading);
+    std::sort(partners.begin(), partners.end());
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    return partners;
+}
+
+// Answers that are readings of another entry's answer, which the quiz
+// leaves out of that entry's choices: each pair once, on the line of the one
+// left out, or of the later one when each is left out of the other's. The
+// same text twice is told as a repeated answer already. Only entries that
+// share a reading are compared: a file has tens of thousands of pairs.
+void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &problems)
+{
+    QList<Readings> readings;
+    readings.reserve(entries.size());
+    QHash<QString, QList<qsizetype>> withReading;
+    for (qsizetype later = 0; later < entries.size(); ++later) {
+        readings.append(Readings(entries[later].answer));
+        if (entries[later].prompt.isEmpty())
+            continue; // never asked, never offered
+        for (const qsizetype earlier : partnersOf(readings[later], withReading)) {
+            if (entries[earlier].answer == entries[later].answer)
+                continue;
+            qsizetype offered = later;
+            qsizetype asked = earlier;
+            if (!readings[offered].areReadingsOf(readings[asked])) {
+                if (!readings[asked].areReadingsOf(readings[offered]))
+                    continue;
+                std::swap(offered, asked);
+            }
+            Problem p = problem(Issue::SharedReading, entries[offered].line, entries[offered].prompt,
+                                entries[asked].line);
+            p.otherText = entries[offered].answer;
+            p.askedPrompt = entries[asked].prompt;
+            p.askedAnswer = entries[asked].answer;
+            problems.append(p);
+        }
+        const QStringList &own = readings[later].compared();
+        if (own.isEmpty())
+            withReading[QString()].append(later);
+        for (const QString &reading : own)
+            withReading[reading].append(later);
+    }
+}
+
+// What the program read, told against the teacher's lines.
+void checkFields(const LevelFileReading &reading, QList<Problem> &problems)
+{
+    const QList<LevelField> &fields = reading.fields;
+    const QList<Place> places = placesOf(fields);
+    const Garbled garbled(fields);
+
+    checkWholeFile(reading, garbled, problems);
+    for (const LevelField &field : fields) {
+        if (field.truncated)
+            problems.append(problem(Issue::FieldTooLong, field.line));
+    }
+    if (fields.size() % 2 == 1)
+        problems.append(problem(Issue::LonePrompt, fields.last().line, fields.last().text));
+    if (reading.fieldsPast > 0)
+        problems.append(problem(Issue::PastLimit, reading.pastLine, {}, 0, reading.entriesPast()));
+    checkLines(fields, places, problems);
+    checkEntries(fields, places, garbled, reading.entries.size(), problems);
+    checkSharedReadings(reading.entries, problems);
+}
+
+} // namespace
+
+void listProblems(LevelFileReading &reading, bool fields)
+{
+    QList<Problem> &problems = reading.problems;
+    problems.clear();
+    if (fields)
+        checkFields(reading, problems);
+    if (!reading.verdict.playable()) {
+        Problem refused = problem(Issue::Refused, 0, reading.verdict.reason());
+        refused.refusal = reading.verdict.refusal;
+        problems.append(refused);
+    }
+    std::stable_sort(problems.begin(), problems.end(), [](const Problem &a, const Problem &b) {
+        const auto key = [](const Problem &p) {
+            if (p.concernsTheText())
+                return qint64(-1);
+            return p.line == 0 ? std::numeric_limits<qint64>::max() : p.line;
+        };
+        return key(a) < key(b);
+    });
+}
