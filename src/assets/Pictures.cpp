@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <cmath>
@@ -69,6 +70,15 @@ QImage image(Picture picture, qreal devicePixelRatio)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
+    // Qt's raster engine fills large areas on threads of the global pool,
+    // which then idle for half a minute. Qt 6.4 never joins its threads: the
+    // pool's wait at the very end of ~QCoreApplication returns while they
+    // are still freeing their per-thread data, and a process ending in that
+    // moment leaves the data behind (valgrind found it lost). Pictures are
+    // drawn rarely, so the threads go as soon as one is done, long before
+    // the program ends.
+    if (QThreadPool *pool = QThreadPool::globalInstance())
+        pool->waitForDone();
     result.setDevicePixelRatio(devicePixelRatio);
     return result;
 }
