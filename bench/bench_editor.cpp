@@ -26,7 +26,10 @@ constexpr int FullFile = 201;
 class FullFolder
 {
 public:
-    enum Answers { Distinct, AllAlike };
+    enum Answers {
+        Distinct,
+        AllAlike
+    };
 
     explicit FullFolder(Answers answers = Distinct)
     {

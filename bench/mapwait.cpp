@@ -61,8 +61,7 @@ int main(int argc, char *argv[])
                 return 0;
             }
         }
-        const long elapsed =
-            long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        const long elapsed = long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         if (elapsed > timeoutMs)
             return 1;
         fd_set fds;

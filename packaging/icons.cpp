@@ -49,7 +49,8 @@ QString number(double value)
 }
 
 // An SVG's drawing: the markup inside its root element, and its viewBox.
-struct Drawing {
+struct Drawing
+{
     QString markup;
     QRectF viewBox;
 };
@@ -141,7 +142,8 @@ std::optional<QByteArray> squareSvg(const QString &sourcePath, const QString &ba
     out += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
                           "width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
                .arg(s);
-    out += QStringLiteral("<rect width=\"%1\" height=\"%1\" rx=\"%2\" fill=\"#FFFFFF\"/>\n").arg(s, number(CornerRadius));
+    out +=
+        QStringLiteral("<rect width=\"%1\" height=\"%1\" rx=\"%2\" fill=\"#FFFFFF\"/>\n").arg(s, number(CornerRadius));
     out += QStringLiteral("<g transform=\"translate(%1,%2)\">").arg(number(dx), number(dy));
     out += icon->markup;
     out += QStringLiteral("</g>\n");

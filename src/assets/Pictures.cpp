@@ -11,7 +11,8 @@ namespace Pictures {
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     const char *file;
     QSize size;
 };
@@ -21,14 +22,22 @@ struct Entry {
 Entry entry(Picture picture)
 {
     switch (picture) {
-    case Picture::WindowIcon:  return {"icon.svg", {30, 28}};
-    case Picture::Corner:      return {"corner.svg", {34, 49}};
-    case Picture::Rocket:      return {"rocket.svg", {26, 71}};
-    case Picture::CorrectMark: return {"correct.svg", {103, 105}};
-    case Picture::WrongMark:   return {"wrong.svg", {106, 108}};
-    case Picture::Banner:      return {"banner.svg", {402, 218}};
-    case Picture::Ball:        return {"ball.svg", {64, 63}};
-    case Picture::Globe:       return {"globe.svg", {64, 64}};
+    case Picture::WindowIcon:
+        return {"icon.svg", {30, 28}};
+    case Picture::Corner:
+        return {"corner.svg", {34, 49}};
+    case Picture::Rocket:
+        return {"rocket.svg", {26, 71}};
+    case Picture::CorrectMark:
+        return {"correct.svg", {103, 105}};
+    case Picture::WrongMark:
+        return {"wrong.svg", {106, 108}};
+    case Picture::Banner:
+        return {"banner.svg", {402, 218}};
+    case Picture::Ball:
+        return {"ball.svg", {64, 63}};
+    case Picture::Globe:
+        return {"globe.svg", {64, 64}};
     }
     return {nullptr, {}};
 }

@@ -26,8 +26,8 @@ enum class Picture {
 };
 
 inline constexpr std::array<Picture, 8> allPictures{
-    Picture::WindowIcon, Picture::Corner, Picture::Rocket,  Picture::CorrectMark,
-    Picture::WrongMark,  Picture::Banner, Picture::Ball,    Picture::Globe,
+    Picture::WindowIcon, Picture::Corner, Picture::Rocket, Picture::CorrectMark,
+    Picture::WrongMark,  Picture::Banner, Picture::Ball,   Picture::Globe,
 };
 
 // Size in logical pixels; an invalid QSize for a value outside the enum.

@@ -23,9 +23,10 @@ QString format(const QString &name, const LevelFileReading &reading)
         out += QStringLiteral(": ") + text + u'\n';
     };
     if (reading.verdict.wasRead()) {
-        line(0, Text::tr("read as %1: %2 entries.")
-                    .arg(encodingName(reading.verdict.encoding))
-                    .arg(reading.verdict.entryCount));
+        line(0,
+             Text::tr("read as %1: %2 entries.")
+                 .arg(encodingName(reading.verdict.encoding))
+                 .arg(reading.verdict.entryCount));
         if (!reading.entries.isEmpty()) {
             const LevelFileEntry &first = reading.entries.first();
             const LevelFileEntry &last = reading.entries.last();

@@ -40,8 +40,7 @@ int main(int argc, char *argv[])
                  "Exit status: 0 usable, 1 usable with warnings, 2 refused by the quiz."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), Text::tr("The level files to check."),
-                                 Text::tr("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("files"), Text::tr("The level files to check."), Text::tr("FILE..."));
     parser.process(app);
 
     const QStringList files = parser.positionalArguments();

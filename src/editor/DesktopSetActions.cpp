@@ -34,10 +34,9 @@ QString newSetFromShippedFiles(QWidget *parent)
         return {};
     }
     if (!report.kept.isEmpty()) {
-        QMessageBox::information(
-            parent, Text::tr("New set"),
-            Text::tr("These files were in the folder already and were kept as they are: %1")
-                .arg(report.kept.join(QStringLiteral(", "))));
+        QMessageBox::information(parent, Text::tr("New set"),
+                                 Text::tr("These files were in the folder already and were kept as they are: %1")
+                                     .arg(report.kept.join(QStringLiteral(", "))));
     }
     return folder;
 }

@@ -21,24 +21,34 @@ EditCellCommand::EditCellCommand(LevelTableModel &model, int row, int column, QS
     , m_column(column)
     , m_before(std::move(before))
     , m_after(std::move(after))
+{}
+
+void EditCellCommand::redo()
 {
+    m_model.writeCell(m_row, m_column, m_after);
 }
 
-void EditCellCommand::redo() { m_model.writeCell(m_row, m_column, m_after); }
-
-void EditCellCommand::undo() { m_model.writeCell(m_row, m_column, m_before); }
+void EditCellCommand::undo()
+{
+    m_model.writeCell(m_row, m_column, m_before);
+}
 
 InsertRowsCommand::InsertRowsCommand(LevelTableModel &model, int row, LevelEntries entries, const QString &text)
     : QUndoCommand(text)
     , m_model(model)
     , m_row(row)
     , m_entries(std::move(entries))
+{}
+
+void InsertRowsCommand::redo()
 {
+    m_model.insertRaw(m_row, m_entries);
 }
 
-void InsertRowsCommand::redo() { m_model.insertRaw(m_row, m_entries); }
-
-void InsertRowsCommand::undo() { m_model.removeRaw(m_row, int(m_entries.size())); }
+void InsertRowsCommand::undo()
+{
+    m_model.removeRaw(m_row, int(m_entries.size()));
+}
 
 RemoveRowsCommand::RemoveRowsCommand(LevelTableModel &model, QList<int> rows)
     : QUndoCommand(Text::tr("Delete rows"))
@@ -69,8 +79,7 @@ MoveRowsCommand::MoveRowsCommand(LevelTableModel &model, QList<int> rows, int de
     , m_model(model)
     , m_rows(std::move(rows))
     , m_delta(delta)
-{
-}
+{}
 
 void MoveRowsCommand::move(const QList<int> &rows, int delta)
 {
@@ -85,7 +94,10 @@ void MoveRowsCommand::move(const QList<int> &rows, int delta)
     }
 }
 
-void MoveRowsCommand::redo() { move(m_rows, m_delta); }
+void MoveRowsCommand::redo()
+{
+    move(m_rows, m_delta);
+}
 
 void MoveRowsCommand::undo()
 {

@@ -73,7 +73,10 @@ EditorWindow::~EditorWindow()
         page->disconnect(this);
 }
 
-LevelPage *EditorWindow::currentPage() const { return qobject_cast<LevelPage *>(m_tabs->currentWidget()); }
+LevelPage *EditorWindow::currentPage() const
+{
+    return qobject_cast<LevelPage *>(m_tabs->currentWidget());
+}
 
 bool EditorWindow::isModified() const
 {
@@ -140,8 +143,8 @@ void EditorWindow::buildActions()
             action->setText(change.isEmpty() ? plain : named.arg(change));
         });
     };
-    m_undo = makeAction("undoAction", tr("&Undo"),
-                        EditorIcons::command(QStringLiteral("edit-undo"), Icons::SP_ArrowBack));
+    m_undo =
+        makeAction("undoAction", tr("&Undo"), EditorIcons::command(QStringLiteral("edit-undo"), Icons::SP_ArrowBack));
     m_undo->setShortcut(QKeySequence::Undo);
     undoRedo(m_undo, true, &QUndoGroup::undoTextChanged, tr("&Undo"), tr("&Undo: %1"));
     m_redo = makeAction("redoAction", tr("&Redo"),
@@ -160,29 +163,28 @@ void EditorWindow::buildActions()
         m_pageActions.append(action);
         return action;
     };
-    m_cut = onPage(makeAction("cutAction", tr("Cu&t"), EditorIcons::command(QStringLiteral("edit-cut"))),
-                   &LevelPage::cut);
+    m_cut =
+        onPage(makeAction("cutAction", tr("Cu&t"), EditorIcons::command(QStringLiteral("edit-cut"))), &LevelPage::cut);
     m_cut->setShortcut(QKeySequence::Cut);
     m_copy = onPage(makeAction("copyAction", tr("&Copy"), EditorIcons::command(QStringLiteral("edit-copy"))),
                     &LevelPage::copy);
     m_copy->setShortcut(QKeySequence::Copy);
-    m_paste = onPage(makeAction("pasteAction", tr("&Paste"),
-                                EditorIcons::command(QStringLiteral("edit-paste"))),
+    m_paste = onPage(makeAction("pasteAction", tr("&Paste"), EditorIcons::command(QStringLiteral("edit-paste"))),
                      &LevelPage::paste);
     m_paste->setShortcut(QKeySequence::Paste);
     m_paste->setToolTip(tr("Paste rows copied from a spreadsheet: the first column is the prompt, the second "
                            "the answer"));
-    m_insertRow = onPage(makeAction("insertRowAction", tr("&Insert a row"),
-                                    EditorIcons::command(QStringLiteral("list-add"))),
-                         &LevelPage::insertRow);
+    m_insertRow =
+        onPage(makeAction("insertRowAction", tr("&Insert a row"), EditorIcons::command(QStringLiteral("list-add"))),
+               &LevelPage::insertRow);
     m_insertRow->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Return)});
-    m_deleteRows = onPage(makeAction("deleteRowsAction", tr("&Delete rows"),
-                                     EditorIcons::command(QStringLiteral("list-remove"))),
-                          &LevelPage::deleteRows);
+    m_deleteRows =
+        onPage(makeAction("deleteRowsAction", tr("&Delete rows"), EditorIcons::command(QStringLiteral("list-remove"))),
+               &LevelPage::deleteRows);
     m_deleteRows->setShortcut(QKeySequence::Delete);
-    m_moveUp = onPage(makeAction("moveUpAction", tr("Move &up"),
-                                 EditorIcons::command(QStringLiteral("go-up"), Icons::SP_ArrowUp)),
-                      &LevelPage::moveUp);
+    m_moveUp = onPage(
+        makeAction("moveUpAction", tr("Move &up"), EditorIcons::command(QStringLiteral("go-up"), Icons::SP_ArrowUp)),
+        &LevelPage::moveUp);
     m_moveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
     m_moveDown = onPage(makeAction("moveDownAction", tr("Move do&wn"),
                                    EditorIcons::command(QStringLiteral("go-down"), Icons::SP_ArrowDown)),
@@ -279,7 +281,8 @@ bool EditorWindow::openFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        QMessageBox::warning(this, tr("Open a folder"), tr("%1 is not a folder.").arg(QDir::toNativeSeparators(folder)));
+        QMessageBox::warning(this, tr("Open a folder"),
+                             tr("%1 is not a folder.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     commitEdits();
@@ -327,9 +330,9 @@ bool EditorWindow::save()
 
 void EditorWindow::importEntries()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Import entries into %1").arg(currentPage()->title()), m_folder,
-        tr("Level files and CSV files (*.csv *.dat *.txt);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Import entries into %1").arg(currentPage()->title()), m_folder,
+                                     tr("Level files and CSV files (*.csv *.dat *.txt);;All files (*)"));
     if (!path.isEmpty())
         currentPage()->importFile(path);
 }
@@ -385,10 +388,10 @@ bool EditorWindow::settleChanges()
     }
     if (changed.isEmpty())
         return true;
-    QMessageBox question(QMessageBox::Warning, tr("Unsaved changes"),
-                         tr("These levels have changes that are not saved: %1.\nSave them?")
-                             .arg(changed.join(tr(", "))),
-                         QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
+    QMessageBox question(
+        QMessageBox::Warning, tr("Unsaved changes"),
+        tr("These levels have changes that are not saved: %1.\nSave them?").arg(changed.join(tr(", "))),
+        QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("unsavedChangesQuestion"));
     question.setDefaultButton(QMessageBox::SaveAll);
     switch (question.exec()) {

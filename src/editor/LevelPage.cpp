@@ -39,9 +39,9 @@ constexpr qsizetype UnfitShown = 8;
 // whatever the user's language; then the desktop's own.
 QFont entryFont(QFont font)
 {
-    QStringList families{QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+    QStringList families{QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
-                         QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};
+                         QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic")};
     families += font.families();
     font.setFamilies(families);
     font.setPointSizeF(font.pointSizeF() * 1.4);
@@ -76,7 +76,10 @@ LevelPage::~LevelPage()
     m_undoStack->disconnect(this);
 }
 
-QString LevelPage::title() const { return tr(LevelNames.at(std::size_t(m_level - 1))); }
+QString LevelPage::title() const
+{
+    return tr(LevelNames.at(std::size_t(m_level - 1)));
+}
 
 void LevelPage::buildLayout()
 {
@@ -175,7 +178,10 @@ void LevelPage::open(const QDir &folder)
     recheck();
 }
 
-bool LevelPage::isModified() const { return !m_undoStack->isClean(); }
+bool LevelPage::isModified() const
+{
+    return !m_undoStack->isClean();
+}
 
 std::optional<PageReading::Severity> LevelPage::worst() const
 {
@@ -237,10 +243,10 @@ void LevelPage::showProblems()
         const int rows = std::min(m_problems->count(), 5);
         m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(0));
     }
-    m_problemsHeading->setText(m_check.problems.isEmpty()
-                                   ? tr("The check finds nothing to warn of on this page.")
-                                   : tr("&Problems on this page (%1); choose one to go to its row:")
-                                         .arg(m_check.problems.size()));
+    m_problemsHeading->setText(
+        m_check.problems.isEmpty()
+            ? tr("The check finds nothing to warn of on this page.")
+            : tr("&Problems on this page (%1); choose one to go to its row:").arg(m_check.problems.size()));
 }
 
 void LevelPage::updateInfo()
@@ -278,7 +284,8 @@ void LevelPage::showRows(int firstRow, int lastRow, int column)
     if (column >= 0) {
         m_table->setCurrentIndex(m_model->index(firstRow, column));
     } else {
-        const QItemSelection rows(m_model->index(firstRow, 0), m_model->index(lastRow, LevelTableModel::ColumnCount - 1));
+        const QItemSelection rows(m_model->index(firstRow, 0),
+                                  m_model->index(lastRow, LevelTableModel::ColumnCount - 1));
         selection->select(rows, QItemSelectionModel::ClearAndSelect);
         selection->setCurrentIndex(m_model->index(firstRow, std::max(0, m_table->currentIndex().column())),
                                    QItemSelectionModel::NoUpdate);
@@ -322,11 +329,20 @@ void LevelPage::insertRow()
     m_table->edit(prompt);
 }
 
-void LevelPage::deleteRows() { m_model->removeEntries(selectedRows()); }
+void LevelPage::deleteRows()
+{
+    m_model->removeEntries(selectedRows());
+}
 
-void LevelPage::moveUp() { m_model->moveEntries(selectedRows(), -1); }
+void LevelPage::moveUp()
+{
+    m_model->moveEntries(selectedRows(), -1);
+}
 
-void LevelPage::moveDown() { m_model->moveEntries(selectedRows(), +1); }
+void LevelPage::moveDown()
+{
+    m_model->moveEntries(selectedRows(), +1);
+}
 
 void LevelPage::copy()
 {
@@ -428,9 +444,8 @@ bool LevelPage::askToSaveAsUtf8(const QList<LevelText::Unfit> &unfit)
 {
     QStringList places;
     for (const LevelText::Unfit &cell : unfit.first(std::min(unfit.size(), UnfitShown))) {
-        places << (cell.column == LevelTableModel::Prompt
-                       ? tr("\"%1\" in the prompt of line %2")
-                       : tr("\"%1\" in the answer of line %2"))
+        places << (cell.column == LevelTableModel::Prompt ? tr("\"%1\" in the prompt of line %2")
+                                                          : tr("\"%1\" in the answer of line %2"))
                       .arg(cell.characters)
                       .arg(cell.row + 1);
     }

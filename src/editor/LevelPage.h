@@ -31,7 +31,11 @@ class LevelPage : public QWidget
     Q_OBJECT
 
 public:
-    enum class SaveResult { Saved, Cancelled, Failed };
+    enum class SaveResult {
+        Saved,
+        Cancelled,
+        Failed
+    };
 
     explicit LevelPage(int level, QWidget *parent = nullptr);
     ~LevelPage() override;

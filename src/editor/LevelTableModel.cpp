@@ -13,8 +13,7 @@ LevelTableModel::LevelTableModel(QUndoStack &undoStack, QObject *parent)
     , m_undoStack(undoStack)
     , m_icons{EditorIcons::severity(PageReading::Severity::Note), EditorIcons::severity(PageReading::Severity::Warning),
               EditorIcons::severity(PageReading::Severity::Refusal)}
-{
-}
+{}
 
 void LevelTableModel::setEntries(LevelEntries entries)
 {
@@ -29,7 +28,10 @@ int LevelTableModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_entries.size());
 }
 
-int LevelTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int LevelTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QString LevelTableModel::cell(int row, int column) const
 {
@@ -170,7 +172,10 @@ std::optional<PageReading::Severity> LevelTableModel::rowSeverity(int row) const
     return std::nullopt;
 }
 
-QStringList LevelTableModel::rowMessages(int row) const { return m_marks.value(row).messages; }
+QStringList LevelTableModel::rowMessages(int row) const
+{
+    return m_marks.value(row).messages;
+}
 
 void LevelTableModel::writeCell(int row, int column, const QString &text)
 {

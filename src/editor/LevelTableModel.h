@@ -22,7 +22,11 @@ class LevelTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Prompt, Answer, ColumnCount };
+    enum Column {
+        Prompt,
+        Answer,
+        ColumnCount
+    };
 
     explicit LevelTableModel(QUndoStack &undoStack, QObject *parent = nullptr);
 

@@ -11,7 +11,10 @@ namespace {
 
 const char *const Cp932 = "CP932";
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 // Anything that would end a line or the file, or that no editor shows.
 bool isControl(char16_t c)
@@ -58,8 +61,8 @@ QString cleanCell(const QString &text)
 
 QString field(const QString &text)
 {
-    const bool quoted = text.isEmpty() || text.contains(u',') || text.contains(u'"') || isBlank(text.front())
-        || isBlank(text.back());
+    const bool quoted =
+        text.isEmpty() || text.contains(u',') || text.contains(u'"') || isBlank(text.front()) || isBlank(text.back());
     if (!quoted)
         return text;
     QString escaped = text;
@@ -75,7 +78,10 @@ QString text(const LevelEntries &entries)
     return out;
 }
 
-QByteArray utf8(const LevelEntries &entries) { return text(entries).toUtf8(); }
+QByteArray utf8(const LevelEntries &entries)
+{
+    return text(entries).toUtf8();
+}
 
 Encoded encode(const LevelEntries &entries, LevelFileEncoding encoding)
 {

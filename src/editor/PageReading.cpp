@@ -86,6 +86,9 @@ Check check(const LevelEntries &entries)
     return check;
 }
 
-QString encodingName(LevelFileEncoding encoding) { return ::encodingName(encoding); }
+QString encodingName(LevelFileEncoding encoding)
+{
+    return ::encodingName(encoding);
+}
 
 } // namespace PageReading

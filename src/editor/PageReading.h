@@ -49,8 +49,8 @@ struct Problem
 struct Check
 {
     bool playable = false;
-    QString refusal; // why the quiz refuses the page, in the user's language
-    int entryCount = 0; // the entries the quiz reads
+    QString refusal;         // why the quiz refuses the page, in the user's language
+    int entryCount = 0;      // the entries the quiz reads
     QList<Problem> problems; // the page's first, then by row; not the refusal
 
     friend bool operator==(const Check &, const Check &) = default;

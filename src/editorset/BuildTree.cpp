@@ -17,7 +17,7 @@ std::optional<BuildTree> buildTreeOf(const QString &programFolder)
     const QString start = QFileInfo(programFolder).canonicalFilePath();
     if (start.isEmpty())
         return std::nullopt;
-    for (QDir dir(start);; ) {
+    for (QDir dir(start);;) {
         QFile file(dir.filePath(FileName));
         if (file.open(QIODevice::ReadOnly)) {
             const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));

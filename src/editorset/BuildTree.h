@@ -8,7 +8,8 @@
 // nothing is installed beside it: the sources' level files and the quiz
 // built there. CMake writes them into a file at the top of the build tree,
 // so that no path of the build machine is compiled into the programs.
-struct BuildTree {
+struct BuildTree
+{
     QString setFolder;
     QString quiz;
 };

@@ -115,8 +115,8 @@ QString MenuEntry::applicationsFolder()
 
 QString MenuEntry::filePath(const QString &folder)
 {
-    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(canonicalFolder(folder)),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(canonicalFolder(folder)), QCryptographicHash::Sha256);
     return QDir(applicationsFolder())
         .filePath(QStringLiteral("mojinomori-set-%1.desktop").arg(QString::fromLatin1(hash.toHex().left(16))));
 }
@@ -156,7 +156,8 @@ std::optional<QByteArray> MenuEntry::text(const QString &folder)
     line("Type", QStringLiteral("Application"));
     line("Name", *escapeValue(QStringLiteral("Mojinomori (%1)").arg(name)));
     line("Name[ja]", *escapeValue(QStringLiteral("もじのもり（%1）").arg(name)));
-    line("Comment", *escapeValue(QStringLiteral("Kanji reading quiz with the level files in %1").arg(displayName(path))));
+    line("Comment",
+         *escapeValue(QStringLiteral("Kanji reading quiz with the level files in %1").arg(displayName(path))));
     line("Comment[ja]", *escapeValue(QStringLiteral("%1 の問題で遊ぶ漢字の読みかたクイズ").arg(displayName(path))));
     line("Exec", *command);
     line("TryExec", *tryCommand);
@@ -190,7 +191,8 @@ bool MenuEntry::add(const QString &folder)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*entry) != entry->size() || !file.commit()) {
-        m_errorString = tr("Cannot write the menu entry %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        m_errorString =
+            tr("Cannot write the menu entry %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     return true;
@@ -208,7 +210,8 @@ bool MenuEntry::remove(const QString &folder)
     }
     QFile file(path);
     if (!file.remove()) {
-        m_errorString = tr("Cannot remove the menu entry %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        m_errorString =
+            tr("Cannot remove the menu entry %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     return true;

@@ -32,8 +32,7 @@ QString QuizLauncher::findQuiz(const QString &programFolder)
 
 QuizLauncher::QuizLauncher(QString program)
     : m_program(std::move(program))
-{
-}
+{}
 
 bool QuizLauncher::play(const QString &folder)
 {

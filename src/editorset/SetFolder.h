@@ -12,7 +12,8 @@ class SetFolder
 
 public:
     // What copying a set into a folder did, file by file.
-    struct CopyReport {
+    struct CopyReport
+    {
         QStringList copied; // names of the files copied
         QStringList kept;   // names of the files that were there already, left untouched
         QStringList errors; // one message each, naming the file or folder and the reason
@@ -39,6 +40,6 @@ public:
     // if need be. Never writes over a file that is already there.
     [[nodiscard]] static CopyReport copySet(const QString &from, const QString &to);
     // The same from the shipped set; an error when there is none.
-    [[nodiscard]] static CopyReport copyShippedSet(const QString &to,
-                                                   const QString &programFolder = QCoreApplication::applicationDirPath());
+    [[nodiscard]] static CopyReport copyShippedSet(
+        const QString &to, const QString &programFolder = QCoreApplication::applicationDirPath());
 };

@@ -13,8 +13,7 @@ class ChoiceAccessible : public QAccessibleWidget
 public:
     explicit ChoiceAccessible(ChoiceLabel *choice)
         : QAccessibleWidget(choice, QAccessible::Button)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {

@@ -19,8 +19,8 @@ const QStringList &knownStandIns(Face face)
         QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
     };
     static const QStringList proportional{
-        QStringLiteral("MS PGothic"),   QStringLiteral("IPAPGothic"),  QStringLiteral("IPA Pゴシック"),
-        QStringLiteral("TakaoPGothic"), QStringLiteral("VL PGothic"),  QStringLiteral("IPAexGothic"),
+        QStringLiteral("MS PGothic"),       QStringLiteral("IPAPGothic"),         QStringLiteral("IPA Pゴシック"),
+        QStringLiteral("TakaoPGothic"),     QStringLiteral("VL PGothic"),         QStringLiteral("IPAexGothic"),
         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"), QStringLiteral("IPAGothic"),
     };
     return face == Face::Fixed ? fixed : proportional;

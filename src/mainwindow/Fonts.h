@@ -9,7 +9,10 @@
 // Gothic the machine has.
 namespace Fonts {
 
-enum class Face { Fixed, Proportional };
+enum class Face {
+    Fixed,
+    Proportional
+};
 
 [[nodiscard]] QString familyName(Face face);
 

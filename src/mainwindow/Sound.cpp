@@ -18,8 +18,7 @@ namespace {
 // which writes a dozen lines to the error stream for every attempt. A child
 // at a machine without sound needs none of them: the bell just falls back.
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...)
-{
-}
+{}
 
 void quietenAlsa()
 {
@@ -38,8 +37,7 @@ public:
     Player(Fallback fallback, QByteArray driver)
         : m_fallback(std::move(fallback))
         , m_driver(std::move(driver))
-    {
-    }
+    {}
 
     ~Player()
     {
@@ -83,8 +81,8 @@ private:
             }
             // Returns once the sound has started; the server or the backend's
             // own thread plays it to the end.
-            const int result = context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr)
-                                       : CA_ERROR_NOTAVAILABLE;
+            const int result =
+                context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr) : CA_ERROR_NOTAVAILABLE;
             if (result < 0) {
                 // Start afresh after a while, in case a sound server has come
                 // up or the one this context talked to has gone. Not at every
@@ -127,8 +125,7 @@ private:
 
 Sound::Sound(Fallback fallback, QByteArray driver)
     : m_player(std::make_unique<Player>(std::move(fallback), std::move(driver)))
-{
-}
+{}
 
 Sound::~Sound() = default;
 

@@ -26,7 +26,7 @@ private:
     [[nodiscard]] int stretchFor(const QString &text, int room) const;
 
     QLabel *m_label;
-    QFont m_font; // unstretched
+    QFont m_font;    // unstretched
     int m_room = -1; // pixels the text may take; the remembered stretches are for this
     QHash<QString, int> m_stretches;
 };

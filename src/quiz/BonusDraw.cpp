@@ -26,8 +26,7 @@ void setChoicesEnabled(QuizWindow &window, bool enabled)
 BonusDraw::BonusDraw(QuizWindow &window, RandomSource &random)
     : m_window(window)
     , m_random(random)
-{
-}
+{}
 
 void BonusDraw::step(int bonusStreak)
 {

@@ -9,7 +9,7 @@ constexpr std::uint64_t GoldenGamma = 0x9e3779b97f4a7c15ULL;
 std::uint64_t clockNow()
 {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-           ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 } // namespace
@@ -21,8 +21,7 @@ ClockRandom::ClockRandom()
 
 ClockRandom::ClockRandom(std::uint64_t seed)
     : m_state(seed)
-{
-}
+{}
 
 std::uint64_t ClockRandom::next()
 {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int MarkGoesAfter = 1;   // ticks; the mark goes at the next one
+constexpr int MarkGoesAfter = 1; // ticks; the mark goes at the next one
 constexpr int PairGoesAfter = 4;
 constexpr int PromptComesAfter = 2;
 
@@ -13,8 +13,7 @@ constexpr int PromptComesAfter = 2;
 
 FeedbackTimers::FeedbackTimers(QuizWindow &window)
     : m_window(window)
-{
-}
+{}
 
 void FeedbackTimers::showRight(const QString &prompt, const QString &answer)
 {

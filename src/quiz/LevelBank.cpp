@@ -28,8 +28,7 @@ constexpr std::array<LevelStyle, LevelBank::HighestLevel> LevelStyles{{
 LevelBank::LevelBank(QuizWindow &window, QDir levelFolder)
     : m_window(window)
     , m_levelFolder(std::move(levelFolder))
-{
-}
+{}
 
 void LevelBank::startUp()
 {
@@ -65,8 +64,7 @@ bool LevelBank::needsRereading() const
 {
     // Entries whose prompt is empty in the file never become available, so
     // the entries left are counted too, not only the questions asked.
-    return m_questionsAsked > m_entryCount - 3
-           || m_bank.availableCount(m_entryCount) < QuestionBank::MinimumAvailable;
+    return m_questionsAsked > m_entryCount - 3 || m_bank.availableCount(m_entryCount) < QuestionBank::MinimumAvailable;
 }
 
 void LevelBank::markUsed(int entry)

@@ -26,16 +26,16 @@ int columns(const QString &text)
 
 bool isKana(uint c)
 {
-    return (c >= 0x3041 && c <= 0x30FF)     // hiragana, katakana, ・ and ー
-        || (c >= 0xFF65 && c <= 0xFF9F);    // half-width katakana
+    return (c >= 0x3041 && c <= 0x30FF)  // hiragana, katakana, ・ and ー
+        || (c >= 0xFF65 && c <= 0xFF9F); // half-width katakana
 }
 
 bool isKanji(uint c)
 {
-    return c == 0x3005                      // 々
-        || (c >= 0x3400 && c <= 0x9FFF)     // CJK ideographs and extension A
-        || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
-        || (c >= 0x20000 && c <= 0x3FFFF);  // the further extensions
+    return c == 0x3005                     // 々
+        || (c >= 0x3400 && c <= 0x9FFF)    // CJK ideographs and extension A
+        || (c >= 0xF900 && c <= 0xFAFF)    // compatibility ideographs
+        || (c >= 0x20000 && c <= 0x3FFFF); // the further extensions
 }
 
 // A prompt of a few kana over an answer with a kanji: most likely the two
@@ -110,9 +110,8 @@ struct Garbled
         if (undecodable.isEmpty())
             return;
         utf8 = linesWhere(fields, [](const LevelField &f) { return f.utf8; });
-        undecodable = linesWhere(fields, [this](const LevelField &f) {
-            return f.undecodable && !utf8.contains(f.line);
-        });
+        undecodable =
+            linesWhere(fields, [this](const LevelField &f) { return f.undecodable && !utf8.contains(f.line); });
     }
 
     [[nodiscard]] bool contains(qint64 line) const { return utf8.contains(line) || undecodable.contains(line); }
@@ -159,8 +158,8 @@ void checkLines(const QList<LevelField> &fields, const QList<Place> &places, QLi
 }
 
 // A prompt or an answer: too wide for its box, or a repeat of an earlier one.
-void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repeated,
-               QHash<QString, qint64> &seen, QList<Problem> &problems)
+void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repeated, QHash<QString, qint64> &seen,
+               QList<Problem> &problems)
 {
     if (columns(field.text) > 2 * boxWidth)
         problems.append(problem(tooLong, field.line, field.text));
@@ -210,7 +209,6 @@ void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, c
     }
 }
 
-
 // The earlier entries whose answer may be a reading of entry `later`'s or
 // the other way round: those that share a reading with it, or have none when
 // it has none. `withReading` holds the entries before `later` by each of
@@ -251,8 +249,8 @@ void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &p
                     continue;
                 std::swap(offered, asked);
             }
-            Problem p = problem(Issue::SharedReading, entries[offered].line, entries[offered].prompt,
-                                entries[asked].line);
+            Problem p =
+                problem(Issue::SharedReading, entries[offered].line, entries[offered].prompt, entries[asked].line);
             p.otherText = entries[offered].answer;
             p.askedPrompt = entries[asked].prompt;
             p.askedAnswer = entries[asked].answer;

@@ -6,8 +6,14 @@ namespace {
 
 const char *const Cp932 = "CP932";
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc); }
-bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xfc && b != 0x7f; }
+bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc);
+}
+bool isTrailByte(unsigned char b)
+{
+    return b >= 0x40 && b <= 0xfc && b != 0x7f;
+}
 
 // A field cut at the limit may end in the first part of a character: the
 // length without that part, so that the cut is not taken for a byte the
@@ -62,8 +68,7 @@ LevelField LevelFileDecoder::decode(const RawLevelField &raw)
             field.text = decodeByUnits(bytes);
     }
     if (m_encoding == LevelFileEncoding::ShiftJis) {
-        field.utf8 = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c & 0x80; })
-            && bytes.isValidUtf8();
+        field.utf8 = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c & 0x80; }) && bytes.isValidUtf8();
     }
     return field;
 }
@@ -74,15 +79,14 @@ QString LevelFileDecoder::decodeByUnits(QByteArrayView bytes)
     for (qsizetype i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const qsizetype length =
-            (isLeadByte(lead) && i + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[i + 1])))
-                ? 2 : 1;
+            (isLeadByte(lead) && i + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 1;
         const auto key = quint16(length == 2 ? (lead << 8) | static_cast<unsigned char>(bytes[i + 1]) : lead);
         auto known = m_units.constFind(key);
         if (known == m_units.constEnd()) {
             QStringDecoder unit(Cp932, QStringConverter::Flag::Stateless);
             const QString decoded = unit.decode(bytes.sliced(i, length));
-            known = m_units.insert(key, (unit.hasError() || decoded.isEmpty())
-                                            ? QString(QChar::ReplacementCharacter) : decoded);
+            known = m_units.insert(
+                key, (unit.hasError() || decoded.isEmpty()) ? QString(QChar::ReplacementCharacter) : decoded);
         }
         text += *known;
         i += length;

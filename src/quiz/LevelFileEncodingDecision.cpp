@@ -2,8 +2,7 @@
 
 LevelFileEncodingDecision::LevelFileEncodingDecision(std::optional<LevelFileEncoding> byteOrderMark)
     : m_byteOrderMark(byteOrderMark)
-{
-}
+{}
 
 Utf8Scan *LevelFileEncodingDecision::scan()
 {

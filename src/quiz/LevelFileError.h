@@ -15,8 +15,7 @@ public:
         : std::runtime_error(fileName.toStdString() + ": " + reason.toStdString())
         , m_fileName(std::move(fileName))
         , m_reason(std::move(reason))
-    {
-    }
+    {}
 
     [[nodiscard]] const QString &fileName() const { return m_fileName; }
     [[nodiscard]] const QString &reason() const { return m_reason; }

@@ -27,8 +27,7 @@ QString lineList(const QList<qint64> &lines)
             runs << QStringLiteral("…");
             break;
         }
-        runs << (end == i ? QString::number(lines[i])
-                          : QStringLiteral("%1–%2").arg(lines[i]).arg(lines[end]));
+        runs << (end == i ? QString::number(lines[i]) : QStringLiteral("%1–%2").arg(lines[i]).arg(lines[end]));
         i = end + 1;
     }
     return runs.join(QStringLiteral(", "));
@@ -129,9 +128,7 @@ QString LevelFileProblem::message() const
     case Issue::RepeatedPrompt:
         return Text::tr("the prompt \"%1\" is also on line %2.").arg(text).arg(otherLine);
     case Issue::RepeatedAnswer:
-        return Text::tr("the answer \"%1\" repeats line %2; two choices may look the same.")
-            .arg(text)
-            .arg(otherLine);
+        return Text::tr("the answer \"%1\" repeats line %2; two choices may look the same.").arg(text).arg(otherLine);
     case Issue::PromptTooLong:
         return Text::tr("the prompt \"%1\" is wider than the prompt box (%2 full-width character) and is drawn "
                         "squeezed.")

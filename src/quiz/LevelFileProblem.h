@@ -52,15 +52,15 @@ struct LevelFileProblem
     static constexpr int PromptBoxWidth = 1;
 
     Issue issue = Issue::Refused;
-    qint64 line = 0;       // 1-based; 0 for the file as a whole
-    QString text;          // the field concerned, or the reason of a refusal
-    QString otherText;     // the answer paired with a prompt
-    qint64 otherLine = 0;  // the earlier line of a repeat, the line of a split answer
-    qint64 count = 0;      // entries past the limit, fields on the line
-    QList<qint64> lines;   // the lines of a problem of the whole file's text
-    LevelFileEncoding encoding = LevelFileEncoding::ShiftJis; // the file's, for undecodable bytes
+    qint64 line = 0;      // 1-based; 0 for the file as a whole
+    QString text;         // the field concerned, or the reason of a refusal
+    QString otherText;    // the answer paired with a prompt
+    qint64 otherLine = 0; // the earlier line of a repeat, the line of a split answer
+    qint64 count = 0;     // entries past the limit, fields on the line
+    QList<qint64> lines;  // the lines of a problem of the whole file's text
+    LevelFileEncoding encoding = LevelFileEncoding::ShiftJis;            // the file's, for undecodable bytes
     LevelFileVerdict::Refusal refusal = LevelFileVerdict::Refusal::None; // why the program refuses
-    QString askedPrompt;   // of a shared reading: the entry on otherLine, whose choices leave this one out
+    QString askedPrompt; // of a shared reading: the entry on otherLine, whose choices leave this one out
     QString askedAnswer;
 
     [[nodiscard]] static Severity severityOf(Issue issue);

@@ -6,15 +6,20 @@
 
 namespace {
 
-bool isBlank(int c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+bool isBlank(int c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(int c)
+{
+    return c == '\r' || c == '\n';
+}
 
 } // namespace
 
 LevelFileSplitter::LevelFileSplitter(LevelFileSource &source)
     : m_source(source)
-{
-}
+{}
 
 bool LevelFileSplitter::next(RawLevelField &field)
 {

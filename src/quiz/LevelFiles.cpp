@@ -11,8 +11,7 @@ QString levelFileName(int level)
 
 std::int16_t loadLevelFile(const QDir &folder, const QString &fileName, QuestionBank &bank)
 {
-    const LevelFileReading reading =
-        readLevelFile(folder.filePath(fileName), LevelFileReading::Scope::KeptEntries);
+    const LevelFileReading reading = readLevelFile(folder.filePath(fileName), LevelFileReading::Scope::KeptEntries);
     for (qsizetype i = 0; i < reading.entries.size(); ++i) {
         bank.prompts[i] = reading.entries[i].prompt;
         bank.answers[i] = reading.entries[i].answer;

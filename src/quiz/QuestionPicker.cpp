@@ -12,8 +12,7 @@
 namespace {
 
 // The n-th (from 0) available entry below `entryCount` that is not in `skip`.
-std::int16_t nthAvailable(const QuestionBank &bank, int entryCount, int n,
-                          const std::bitset<QuestionBank::Size> &skip)
+std::int16_t nthAvailable(const QuestionBank &bank, int entryCount, int n, const std::bitset<QuestionBank::Size> &skip)
 {
     for (std::int16_t i = 0; i < entryCount; ++i) {
         if (bank.prompts[i].isEmpty() || skip.test(std::size_t(i)))
@@ -29,8 +28,7 @@ std::int16_t nthAvailable(const QuestionBank &bank, int entryCount, int n,
 
 QuestionPicker::QuestionPicker(RandomSource &random)
     : m_random(random)
-{
-}
+{}
 
 void QuestionPicker::pick(const QuestionBank &bank, int entryCount)
 {

@@ -9,8 +9,7 @@ QuizRules::QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder,
     , m_scoring(window, carryover)
     , m_feedback(window)
     , m_bonus(window, random)
-{
-}
+{}
 
 void QuizRules::startUp()
 {

@@ -5,8 +5,8 @@
 // The controls of the main window that the quiz rules change, by what they
 // show. The window maps each to its widget.
 enum class Label {
-    Prompt,       // the kanji asked
-    Choice1,      // the three readings to choose from
+    Prompt,  // the kanji asked
+    Choice1, // the three readings to choose from
     Choice2,
     Choice3,
     RightCount,   // right answers in this level run

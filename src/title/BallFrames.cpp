@@ -28,8 +28,7 @@ QImage turnHue(const QImage &image, double degrees)
             double turned = std::fmod(hue + turn, 1.0);
             if (turned < 0)
                 turned += 1.0;
-            const QColor colour =
-                QColor::fromHsvF(float(turned), hsv.hsvSaturationF(), hsv.valueF(), hsv.alphaF());
+            const QColor colour = QColor::fromHsvF(float(turned), hsv.hsvSaturationF(), hsv.valueF(), hsv.alphaF());
             line[x] = colour.rgba();
         }
     }

@@ -38,8 +38,9 @@ class TitleForm final : public QWidget
     Q_OBJECT
 public:
     explicit TitleForm(std::function<void()> onClose)
-        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+        : QWidget(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint)
         , m_onClose(std::move(onClose))
     {
         static const bool factoryInstalled = (QAccessible::installFactory(&titleFormAccessibleFactory), true);
@@ -91,7 +92,8 @@ constexpr int TickMilliseconds = 100;
 // Frames 0 to 10 are the ball in its eleven colours, frame 11 the globe.
 static_assert(BallFrames::Count == TitleWindow::FrameCount - 1);
 
-struct FramePlace {
+struct FramePlace
+{
     int left;
     int top;
 };
@@ -100,8 +102,18 @@ struct FramePlace {
 // (frame 0 sticks out past the banner's edge), falls to frame 4, bounces up in
 // an arc and lands on the right, where frame 11 is the globe.
 constexpr std::array<FramePlace, TitleWindow::FrameCount> FramePlaces{{
-    {-120, 840}, {360, 1080}, {720, 1440}, {1200, 1920}, {1560, 2520}, {1920, 1920},
-    {2280, 1440}, {2640, 960}, {3240, 720}, {3960, 720}, {4560, 960}, {5040, 1560},
+    {-120, 840},
+    {360, 1080},
+    {720, 1440},
+    {1200, 1920},
+    {1560, 2520},
+    {1920, 1920},
+    {2280, 1440},
+    {2640, 960},
+    {3240, 720},
+    {3960, 720},
+    {4560, 960},
+    {5040, 1560},
 }};
 
 QLabel *pictureBox(QWidget *parent, const QString &name, const QColor &background)
@@ -184,8 +196,8 @@ void TitleWindow::load()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint screenOrigin = screen ? screen->geometry().topLeft() : QPoint();
     m_form->setFixedSize(client);
-    m_form->setGeometry(QRect(
-        screenOrigin + QPoint(toPixels(ClientLeftOnScreen), toPixels(ClientTopOnScreen)), client));
+    m_form->setGeometry(
+        QRect(screenOrigin + QPoint(toPixels(ClientLeftOnScreen), toPixels(ClientTopOnScreen)), client));
 
     // The banner's box is wider than the client area; the window cuts off its
     // right-hand strip, where the banner has nothing.
@@ -203,8 +215,8 @@ void TitleWindow::load()
     const QColor frameBackground = QApplication::palette().color(QPalette::Base);
     for (int frame = 0; frame < FrameCount; ++frame) {
         QLabel *box = pictureBox(m_bannerBox, QString::fromLatin1(Names.frame).arg(frame), frameBackground);
-        box->setGeometry(toPixels(FramePlaces[frame].left), toPixels(FramePlaces[frame].top),
-                         toPixels(FrameBoxSize), toPixels(FrameBoxSize));
+        box->setGeometry(toPixels(FramePlaces[frame].left), toPixels(FramePlaces[frame].top), toPixels(FrameBoxSize),
+                         toPixels(FrameBoxSize));
         box->setPixmap(m_framePictures[frame]);
         box->setAccessibleName(frame == FrameCount - 1 ? QStringLiteral("地球") : QStringLiteral("ボール"));
         m_frameBoxes[frame] = box;

@@ -27,7 +27,7 @@ QRect scaled(const QRect &r, int factor)
 bool closeTo(QRgb a, QRgb b, int tolerance = 2)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 // Dark as the eye sees it on the window's white.
@@ -257,8 +257,7 @@ void TestPictures::background()
         const QList<QPoint> corners{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
 
         if (opaque) {
-            const QString seeThrough =
-                firstPixelWhere(image, [](QPoint, QRgb c) { return qAlpha(c) != 255; });
+            const QString seeThrough = firstPixelWhere(image, [](QPoint, QRgb c) { return qAlpha(c) != 255; });
             QVERIFY2(seeThrough.isEmpty(), qPrintable(seeThrough));
             for (const QPoint &p : corners)
                 QCOMPARE(image.pixel(p), qRgb(255, 255, 255));
@@ -275,8 +274,7 @@ void TestPictures::background()
 void TestPictures::cornerIsPlainWhite()
 {
     const QImage image = Pictures::image(Picture::Corner, 2.0);
-    const QString notWhite =
-        firstPixelWhere(image, [](QPoint, QRgb c) { return c != qRgb(255, 255, 255); });
+    const QString notWhite = firstPixelWhere(image, [](QPoint, QRgb c) { return c != qRgb(255, 255, 255); });
     QVERIFY2(notWhite.isEmpty(), qPrintable(notWhite));
 }
 
@@ -294,8 +292,7 @@ void TestPictures::marksAreBlackLineDrawings()
         // Black ink, antialiased into the transparent ground, and nothing
         // else: no white or grey paint that would cover what lies behind.
         const QImage image = Pictures::image(picture, ratio);
-        const QString painted =
-            firstPixelWhere(image, [](QPoint, QRgb c) { return qRed(c) | qGreen(c) | qBlue(c); });
+        const QString painted = firstPixelWhere(image, [](QPoint, QRgb c) { return qRed(c) | qGreen(c) | qBlue(c); });
         QVERIFY2(painted.isEmpty(), qPrintable(painted));
         const int black = countPixels(image, [](QRgb c) { return qAlpha(c) == 255; });
         QVERIFY(black > 600 * ratio * ratio); // real lines, not a faint sketch
@@ -319,9 +316,8 @@ void TestPictures::wrongMarkShowsThroughTheCorrectMark()
     // Where the correct mark has no line of its own, every dark pixel of the
     // wrong mark stays dark.
     const auto ownLine = [&](QPoint p) { return correctAlone.rect().contains(p) && isDark(correctAlone.pixel(p)); };
-    const QString hidden = firstPixelWhere(both, [&](QPoint p, QRgb c) {
-        return isDark(wrongAlone.pixel(p)) && !ownLine(p) && !isDark(c);
-    });
+    const QString hidden = firstPixelWhere(
+        both, [&](QPoint p, QRgb c) { return isDark(wrongAlone.pixel(p)) && !ownLine(p) && !isDark(c); });
     QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("the correct mark hides %1").arg(hidden)));
 
     // ...and the check covers the wrong mark's figure: most of its lines lie
@@ -381,14 +377,12 @@ void TestPictures::bannerInkStaysInItsBands()
     const QRect heading = scaled(kHeadingBand, ratio);
     const QRect credit = scaled(kCreditBand, ratio);
 
-    const QString outside = firstPixelWhere(image, [&](QPoint p, QRgb c) {
-        return qAlpha(c) > 0 && !heading.contains(p) && !credit.contains(p);
-    });
+    const QString outside = firstPixelWhere(
+        image, [&](QPoint p, QRgb c) { return qAlpha(c) > 0 && !heading.contains(p) && !credit.contains(p); });
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
     // Overlapping antialiased edges may round a channel by one.
-    const QString offGreen = firstPixelWhere(image, [](QPoint, QRgb c) {
-        return qAlpha(c) == 255 && !closeTo(c, kBannerGreen);
-    });
+    const QString offGreen =
+        firstPixelWhere(image, [](QPoint, QRgb c) { return qAlpha(c) == 255 && !closeTo(c, kBannerGreen); });
     QVERIFY2(offGreen.isEmpty(), qPrintable(offGreen));
 }
 
@@ -415,8 +409,14 @@ void TestPictures::bannerLinesFillTheirBands()
     // would leave rows free above and below it.
     const int slack = 2 * ratio;
     const auto shortfall = QStringLiteral("ink %1,%2 to %3,%4 in the band %5,%6 to %7,%8")
-                               .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                               .arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom());
+                               .arg(ink.left())
+                               .arg(ink.top())
+                               .arg(ink.right())
+                               .arg(ink.bottom())
+                               .arg(area.left())
+                               .arg(area.top())
+                               .arg(area.right())
+                               .arg(area.bottom());
     QVERIFY2(ink.top() - area.top() <= slack, qPrintable(shortfall));
     QVERIFY2(area.bottom() - ink.bottom() <= slack, qPrintable(shortfall));
     QVERIFY2(ink.left() - area.left() <= slack, qPrintable(shortfall));
@@ -435,9 +435,8 @@ void TestPictures::windowIconIsRedOnWhite()
     const QImage image = icon.pixmap(QSize(30, 28)).toImage();
     QCOMPARE(image.size(), QSize(30, 28));
     // Only red, white and the pinks between them.
-    const QString other = firstPixelWhere(image, [](QPoint, QRgb c) {
-        return qRed(c) < 250 || std::abs(qGreen(c) - qBlue(c)) > 2;
-    });
+    const QString other =
+        firstPixelWhere(image, [](QPoint, QRgb c) { return qRed(c) < 250 || std::abs(qGreen(c) - qBlue(c)) > 2; });
     QVERIFY2(other.isEmpty(), qPrintable(other));
     const int red = countPixels(image, [](QRgb c) { return qGreen(c) < 60; });
     QVERIFY(red > image.width() * image.height() / 5); // heavy strokes, not a hairline kanji

@@ -25,7 +25,10 @@ using Problem = LevelFileProblem;
 
 namespace {
 
-QByteArray sjis(const char16_t *text) { return LevelFolder::cp932(QString::fromUtf16(text)); }
+QByteArray sjis(const char16_t *text)
+{
+    return LevelFolder::cp932(QString::fromUtf16(text));
+}
 
 // `count` entries with distinct two-letter prompts and numbered answers.
 QByteArray numbered(int count)
@@ -39,26 +42,46 @@ QByteArray numbered(int count)
 const char *issueName(Issue issue)
 {
     switch (issue) {
-    case Issue::Refused: return "Refused";
-    case Issue::Utf8Lines: return "Utf8Lines";
-    case Issue::Undecodable: return "Undecodable";
-    case Issue::TabSeparated: return "TabSeparated";
-    case Issue::FieldTooLong: return "FieldTooLong";
-    case Issue::LonePrompt: return "LonePrompt";
-    case Issue::EmptyPrompt: return "EmptyPrompt";
-    case Issue::EmptyAnswer: return "EmptyAnswer";
-    case Issue::SplitEntry: return "SplitEntry";
-    case Issue::OffsetEntry: return "OffsetEntry";
-    case Issue::ExtraField: return "ExtraField";
-    case Issue::EmptyExtraField: return "EmptyExtraField";
-    case Issue::NoComma: return "NoComma";
-    case Issue::LooksSwapped: return "LooksSwapped";
-    case Issue::PastLimit: return "PastLimit";
-    case Issue::RepeatedPrompt: return "RepeatedPrompt";
-    case Issue::RepeatedAnswer: return "RepeatedAnswer";
-    case Issue::PromptTooLong: return "PromptTooLong";
-    case Issue::AnswerTooLong: return "AnswerTooLong";
-    case Issue::SharedReading: return "SharedReading";
+    case Issue::Refused:
+        return "Refused";
+    case Issue::Utf8Lines:
+        return "Utf8Lines";
+    case Issue::Undecodable:
+        return "Undecodable";
+    case Issue::TabSeparated:
+        return "TabSeparated";
+    case Issue::FieldTooLong:
+        return "FieldTooLong";
+    case Issue::LonePrompt:
+        return "LonePrompt";
+    case Issue::EmptyPrompt:
+        return "EmptyPrompt";
+    case Issue::EmptyAnswer:
+        return "EmptyAnswer";
+    case Issue::SplitEntry:
+        return "SplitEntry";
+    case Issue::OffsetEntry:
+        return "OffsetEntry";
+    case Issue::ExtraField:
+        return "ExtraField";
+    case Issue::EmptyExtraField:
+        return "EmptyExtraField";
+    case Issue::NoComma:
+        return "NoComma";
+    case Issue::LooksSwapped:
+        return "LooksSwapped";
+    case Issue::PastLimit:
+        return "PastLimit";
+    case Issue::RepeatedPrompt:
+        return "RepeatedPrompt";
+    case Issue::RepeatedAnswer:
+        return "RepeatedAnswer";
+    case Issue::PromptTooLong:
+        return "PromptTooLong";
+    case Issue::AnswerTooLong:
+        return "AnswerTooLong";
+    case Issue::SharedReading:
+        return "SharedReading";
     }
     return "?";
 }
@@ -67,14 +90,22 @@ const char *refusalName(LevelFileVerdict::Refusal refusal)
 {
     using Refusal = LevelFileVerdict::Refusal;
     switch (refusal) {
-    case Refusal::None: return "None";
-    case Refusal::Missing: return "Missing";
-    case Refusal::Folder: return "Folder";
-    case Refusal::NotAFile: return "NotAFile";
-    case Refusal::NoPermission: return "NoPermission";
-    case Refusal::CannotOpen: return "CannotOpen";
-    case Refusal::ReadError: return "ReadError";
-    case Refusal::TooFewEntries: return "TooFewEntries";
+    case Refusal::None:
+        return "None";
+    case Refusal::Missing:
+        return "Missing";
+    case Refusal::Folder:
+        return "Folder";
+    case Refusal::NotAFile:
+        return "NotAFile";
+    case Refusal::NoPermission:
+        return "NoPermission";
+    case Refusal::CannotOpen:
+        return "CannotOpen";
+    case Refusal::ReadError:
+        return "ReadError";
+    case Refusal::TooFewEntries:
+        return "TooFewEntries";
     }
     return "?";
 }
@@ -106,8 +137,14 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
     return QByteArray(encoder.encode(text));
 }
 
-QByteArray utf16le(const QString &text) { return utf16(text, QStringConverter::Utf16LE); }
-QByteArray utf16be(const QString &text) { return utf16(text, QStringConverter::Utf16BE); }
+QByteArray utf16le(const QString &text)
+{
+    return utf16(text, QStringConverter::Utf16LE);
+}
+QByteArray utf16be(const QString &text)
+{
+    return utf16(text, QStringConverter::Utf16BE);
+}
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -272,7 +309,8 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("LF line ends and quotes") << sjis(u"一,\"イチ, ひとつ\"\n二,ニ\n三,サン\n四,シ") << 4 << "" << 0;
     QTest::addRow("exactly 201 entries") << numbered(201) << 201 << "" << 0;
     QTest::addRow("UTF-8 with a byte order mark")
-        << QByteArray("\xef\xbb\xbf") + QString::fromUtf16(u"一,イチ\n二,ニ\n三,サン\n四,シ\n").toUtf8() << 4 << "" << 0;
+        << QByteArray("\xef\xbb\xbf") + QString::fromUtf16(u"一,イチ\n二,ニ\n三,サン\n四,シ\n").toUtf8() << 4 << ""
+        << 0;
     QTest::addRow("UTF-8") << QString::fromUtf16(u"一,イチ\n二,ニ\n三,サン\n四,シ\n").toUtf8() << 4 << "" << 0;
     QTest::addRow("UTF-16") << utf16le(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs) << 4 << "" << 0;
     // A spreadsheet's CSV of three columns, the third empty: the comma before
@@ -281,25 +319,25 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("two kana over a kanji") << four + sjis(u"いち,一\r\n") << 5 << "PromptTooLong:5" << 1;
 
     QTest::addRow("repeated answer") << four + sjis(u"壱,イチ\r\n") << 5 << "RepeatedAnswer:5" << 1;
-    QTest::addRow("an answer that is a reading of another") << four + sjis(u"使,シ・つかう\r\n") << 5
-                                                            << "SharedReading:4" << 0;
-    QTest::addRow("an answer with another's reading in it") << sjis(u"使,シ・つかう\r\n") + four << 5
-                                                            << "SharedReading:5" << 0;
+    QTest::addRow("an answer that is a reading of another")
+        << four + sjis(u"使,シ・つかう\r\n") << 5 << "SharedReading:4" << 0;
+    QTest::addRow("an answer with another's reading in it")
+        << sjis(u"使,シ・つかう\r\n") + four << 5 << "SharedReading:5" << 0;
     QTest::addRow("the same reading in both scripts") << four + sjis(u"詩,し\r\n") << 5 << "SharedReading:5" << 0;
     QTest::addRow("answers without any reading") << four + sjis(u"五,・\r\n六,・・\r\n") << 6 << "SharedReading:6" << 0;
-    QTest::addRow("readings that share only one part") << four + sjis(u"使,シ・つかう\r\n支,シ・ささえる\r\n") << 6
-                                                      << "SharedReading:4 SharedReading:4" << 0;
+    QTest::addRow("readings that share only one part")
+        << four + sjis(u"使,シ・つかう\r\n支,シ・ささえる\r\n") << 6 << "SharedReading:4 SharedReading:4" << 0;
     QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5" << 1;
     QTest::addRow("empty prompt") << four + sjis(u",ゴ\r\n") << 5 << "EmptyPrompt:5" << 1;
-    QTest::addRow("empty prompt's answer clashes with nothing") << four + sjis(u",イチ\r\n") << 5 << "EmptyPrompt:5" << 1;
+    QTest::addRow("empty prompt's answer clashes with nothing")
+        << four + sjis(u",イチ\r\n") << 5 << "EmptyPrompt:5" << 1;
     QTest::addRow("empty answer") << sjis(u"五,\"\"\r\n") + four << 5 << "EmptyAnswer:1" << 1;
     QTest::addRow("odd number of fields") << four + sjis(u"五\r\n") << 4 << "LonePrompt:5" << 1;
     QTest::addRow("answer on the next line") << sjis(u"五,\r\nゴ\r\n") + four << 5 << "SplitEntry:1" << 1;
     // A line of three fields shifts every pair after it, until a line of
     // one field puts them back.
-    QTest::addRow("three fields on a line")
-        << sjis(u"一,イチ,ひとつ\r\n二,ニ\r\n三,サン\r\n四\r\n五,ゴ\r\n") << 5
-        << "ExtraField:1 SplitEntry:1 SplitEntry:2 SplitEntry:3" << 1;
+    QTest::addRow("three fields on a line") << sjis(u"一,イチ,ひとつ\r\n二,ニ\r\n三,サン\r\n四\r\n五,ゴ\r\n") << 5
+                                            << "ExtraField:1 SplitEntry:1 SplitEntry:2 SplitEntry:3" << 1;
     // Four columns, the last two empty: every line ends in an empty field.
     QTest::addRow("empty third and fourth column")
         << sjis(u"一,イチ,,\r\n二,ニ,,\r\n三,サン,,\r\n四,シ,,\r\n") << 6
@@ -318,37 +356,38 @@ void TestLevelFileCheck::verdicts_data()
     // Two whole entries on one line pair up as written.
     QTest::addRow("two entries on a line") << four + sjis(u"五,ゴ,六,ロク\r\n七,シチ\r\n") << 7 << "" << 0;
     QTest::addRow("prompt and answer swapped") << four + sjis(u"いつつ,五\r\n") << 5 << "LooksSwapped:5" << 1;
-    QTest::addRow("swapped, a compatibility ideograph") << four + sjis(u"さきさき,﨑\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, a compatibility ideograph")
+        << four + sjis(u"さきさき,﨑\r\n") << 5 << "LooksSwapped:5" << 1;
     QTest::addRow("swapped, a kanji beyond the BMP")
         << u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\nよしよし,𠮷\r\n"_qs.toUtf8() << 5 << "LooksSwapped:5" << 1;
     QTest::addRow("swapped, the repeat mark") << four + sjis(u"いろいろ,々\r\n") << 5 << "LooksSwapped:5" << 1;
     QTest::addRow("kana over kana is not swapped") << four + sjis(u"いつつ,ゴ\r\n") << 5 << "PromptTooLong:5" << 1;
-    QTest::addRow("tab-separated") << utf16le(u"一\tイチ\r\n二\tニ\r\n三\tサン\r\n四\tシ\r\n五\tゴ\r\n六\tロク\r\n"
-                                              u"七\tシチ\r\n八\tハチ\r\n"_qs)
-                                   << 4 << "TabSeparated[1,2,3,4,5,6,7,8] SplitEntry:1 SplitEntry:3 SplitEntry:5 SplitEntry:7"
-                                   << 1;
+    QTest::addRow("tab-separated")
+        << utf16le(u"一\tイチ\r\n二\tニ\r\n三\tサン\r\n四\tシ\r\n五\tゴ\r\n六\tロク\r\n"
+                   u"七\tシチ\r\n八\tハチ\r\n"_qs)
+        << 4 << "TabSeparated[1,2,3,4,5,6,7,8] SplitEntry:1 SplitEntry:3 SplitEntry:5 SplitEntry:7" << 1;
     QTest::addRow("seven full-width characters fit") << four + sjis(u"五,ゴ・いつつのは\r\n") << 5 << "" << 0;
     QTest::addRow("eight do not") << four + sjis(u"五,ゴ・いつつのはな\r\n") << 5 << "AnswerTooLong:5" << 1;
     QTest::addRow("fourteen half-width fit") << four + QByteArray("5,abcdefghijklmn\r\n") << 5 << "" << 0;
     QTest::addRow("fifteen do not") << four + QByteArray("5,abcdefghijklmno\r\n") << 5 << "AnswerTooLong:5" << 1;
     QTest::addRow("two-kanji prompt") << four + sjis(u"五つ,いつつ\r\n") << 5 << "PromptTooLong:5" << 1;
     // Told once, with the lines; the width of garbage is not measured.
-    QTest::addRow("undecodable bytes")
-        << four + QByteArray("\x8c\xdc,\x82\xff\r\n") + sjis(u"六,ロク\r\n") + QByteArray("\xff\xfe\xfd\xfc,x\r\n\x85\x40,y\r\n")
-        << 8 << "Undecodable[5,7,8]" << 1;
+    QTest::addRow("undecodable bytes") << four + QByteArray("\x8c\xdc,\x82\xff\r\n") + sjis(u"六,ロク\r\n")
+            + QByteArray("\xff\xfe\xfd\xfc,x\r\n\x85\x40,y\r\n")
+                                       << 8 << "Undecodable[5,7,8]" << 1;
     QTest::addRow("UTF-8 lines in a Shift-JIS file")
         << four + QString::fromUtf16(u"五,ゴ・いつつ\r\n六,ロク\r\n").toUtf8() << 6 << "Utf8Lines[5,6]" << 1;
-    QTest::addRow("UTF-8 lines and bad bytes")
-        << four + QString::fromUtf16(u"五,ゴ\r\n").toUtf8() + "\x85\x40,x\r\n" << 6 << "Utf8Lines[5] Undecodable[6]"
-        << 1;
-    QTest::addRow("overlong field")
-        << four + sjis(u"五,") + QByteArray(5000, 'a') + "\r\n" << 5 << "FieldTooLong:5 AnswerTooLong:5" << 1;
+    QTest::addRow("UTF-8 lines and bad bytes") << four + QString::fromUtf16(u"五,ゴ\r\n").toUtf8() + "\x85\x40,x\r\n"
+                                               << 6 << "Utf8Lines[5] Undecodable[6]" << 1;
+    QTest::addRow("overlong field") << four + sjis(u"五,") + QByteArray(5000, 'a') + "\r\n"
+                                    << 5 << "FieldTooLong:5 AnswerTooLong:5" << 1;
     QTest::addRow("entries past 201") << numbered(203) << 201 << "PastLimit:202" << 1;
-    QTest::addRow("a lone field past 201 is past the limit too") << numbered(201) + "x\r\n" << 201 << "PastLimit:202" << 1;
+    QTest::addRow("a lone field past 201 is past the limit too") << numbered(201) + "x\r\n"
+                                                                 << 201 << "PastLimit:202" << 1;
 
     QTest::addRow("three entries") << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") << 3 << "TooFewEntries" << 2;
-    QTest::addRow("four entries, one empty prompt") << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n,シ\r\n") << 4
-                                                    << "EmptyPrompt:4 TooFewEntries" << 2;
+    QTest::addRow("four entries, one empty prompt")
+        << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n,シ\r\n") << 4 << "EmptyPrompt:4 TooFewEntries" << 2;
     QTest::addRow("empty file") << QByteArray() << 0 << "TooFewEntries" << 2;
     QTest::addRow("only blank lines") << QByteArray("\r\n \r\n\t\r\n") << 0 << "TooFewEntries" << 2;
 }
@@ -400,8 +439,10 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
     for (int i = 5; i <= 40; ++i)
         manyLines += (i % 10 == 0 ? sjis(readable[i / 10 - 1]) : "\xff,x" + QByteArray::number(i)) + "\r\n";
 
-    QTest::addRow("Shift-JIS with bytes of no encoding") << manyLines
-        << "some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5–9, 11–19, 21–29, 31–39). The file was probably "
+    QTest::addRow("Shift-JIS with bytes of no encoding")
+        << manyLines
+        << "some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5–9, 11–19, 21–29, 31–39). The file was "
+           "probably "
            "saved in another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor "
            "document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 "
            "or Shift-JIS.";
@@ -411,17 +452,19 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
         const QByteArray answer = ",a" + QByteArray::number(i) + "\r\n";
         scattered += (i % 2 == 0 ? LevelFolder::cp932(kanji.at(i / 2 - 3)) : QByteArray("\xff")) + answer;
     }
-    QTest::addRow("more than twenty runs of lines") << scattered
+    QTest::addRow("more than twenty runs of lines")
+        << scattered
         << "some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, "
            "29, 31, 33, 35, 37, 39, 41, 43, …). The file was probably saved in another encoding, mixes two, or is no "
            "text file at all (a spreadsheet or a word-processor document). Open it in a text editor, or export it "
            "from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS.";
-    QTest::addRow("UTF-8 lines in a Shift-JIS file") << four + QString::fromUtf16(u"五,ゴ\r\n七,シチ\r\n").toUtf8()
+    QTest::addRow("UTF-8 lines in a Shift-JIS file")
+        << four + QString::fromUtf16(u"五,ゴ\r\n七,シチ\r\n").toUtf8()
         << "some lines are UTF-8, while the rest of the file is Shift-JIS (lines 5–6): the file mixes two encodings, "
            "and those lines show garbled. Correct them in a text editor and save the whole file as UTF-8.";
     QTest::addRow("bad bytes after a UTF-8 byte order mark")
         << QByteArray("\xef\xbb\xbf") + QString::fromUtf16(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n").toUtf8()
-               + "\xff,x\r\n"
+            + "\xff,x\r\n"
         << "some bytes are not UTF-8 with a byte order mark, which the file starts as, and show as \"\uFFFD\" "
            "(lines 5). The file is damaged or mixes two encodings: correct those lines in a text editor and save "
            "the file as UTF-8.";
@@ -478,9 +521,12 @@ void TestLevelFileCheck::files_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("problems");
 
-    QTest::addRow("missing") << "none.dat" << "Missing";
-    QTest::addRow("folder") << "folder.dat" << "Folder";
-    QTest::addRow("good file") << "good.dat" << "";
+    QTest::addRow("missing") << "none.dat"
+                             << "Missing";
+    QTest::addRow("folder") << "folder.dat"
+                            << "Folder";
+    QTest::addRow("good file") << "good.dat"
+                               << "";
 }
 
 void TestLevelFileCheck::files()
@@ -509,8 +555,8 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
     QTest::addRow("folder") << "folder" << QByteArray() << "Folder";
     QTest::addRow("named pipe") << "fifo" << QByteArray() << "NotAFile";
     // Root reads a file whatever its permissions.
-    QTest::addRow("unreadable by its permissions") << "unreadable" << four
-                                                   << (geteuid() == 0 ? "None" : "NoPermission");
+    QTest::addRow("unreadable by its permissions")
+        << "unreadable" << four << (geteuid() == 0 ? "None" : "NoPermission");
     QTest::addRow("unreadable to anyone") << "no permission" << QByteArray() << "NoPermission";
     QTest::addRow("no file descriptor left") << "no descriptor left" << four << "CannotOpen";
     // A read error counts before how few entries were read.
@@ -518,16 +564,17 @@ void TestLevelFileCheck::refusesWhatTheQuizRefuses_data()
     QTest::addRow("empty") << "file" << QByteArray() << "TooFewEntries";
     QTest::addRow("only blank lines") << "file" << QByteArray("\r\n \r\n\t\r\n") << "TooFewEntries";
     QTest::addRow("three entries") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") << "TooFewEntries";
-    QTest::addRow("four, one without a prompt") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n,シ\r\n")
-                                                << "TooFewEntries";
-    QTest::addRow("end mark after three") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") + "\x1a" + sjis(u"四,シ\r\n")
-                                          << "TooFewEntries";
+    QTest::addRow("four, one without a prompt")
+        << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n,シ\r\n") << "TooFewEntries";
+    QTest::addRow("end mark after three")
+        << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n") + "\x1a" + sjis(u"四,シ\r\n") << "TooFewEntries";
     QTest::addRow("three in UTF-8") << "file" << u"一,イチ\n二,ニ\n三,サン\n"_qs.toUtf8() << "TooFewEntries";
     QTest::addRow("three in UTF-16") << "file" << utf16be(u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_qs) << "TooFewEntries";
     QTest::addRow("four") << "file" << four << "None";
     QTest::addRow("four in UTF-8") << "file" << u"一,イチ\n二,ニ\n三,サン\n四,シ\n"_qs.toUtf8() << "None";
     QTest::addRow("four in UTF-16") << "file" << utf16be(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_qs) << "None";
-    QTest::addRow("four and garbage") << "file" << four + "\x81\xff,\xfe\r\n" << "None";
+    QTest::addRow("four and garbage") << "file" << four + "\x81\xff,\xfe\r\n"
+                                      << "None";
     QTest::addRow("odd field count") << "file" << four + sjis(u"五\r\n") << "None";
     QTest::addRow("250 entries") << "file" << numbered(250) << "None";
 }
@@ -650,8 +697,9 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
                                            QStringLiteral(": read as Shift-JIS: 6 entries."),
                                            QStringLiteral(": first entry: line 1 一 -> イチ"),
                                            QStringLiteral(": last entry: line 6 以 -> イ"),
-                                           QStringLiteral(":4: note: 四 シ is also a reading of 使 シ・つかう (line 3): "
-                                                          "the quiz will not offer it when asking 使."),
+                                           QStringLiteral(
+                                               ":4: note: 四 シ is also a reading of 使 シ・つかう (line 3): "
+                                               "the quiz will not offer it when asking 使."),
                                            QStringLiteral(":6: note: 以 イ and 井 い (line 5) have the same readings: "
                                                           "the quiz will not offer either when asking the other."),
                                            QStringLiteral(": verdict: usable."),
@@ -663,8 +711,9 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
                                             QStringLiteral(": 最後の問題: 6 行目 以 → イ"),
                                             QStringLiteral(":4: お知らせ: 「四 シ」は「使 シ・つかう」（3 行目）の読み"
                                                            "でもあるので、「使」を出題するとき、選択肢に出しません。"),
-                                            QStringLiteral(":6: お知らせ: 「以 イ」と「井 い」（5 行目）は読みが同じなの"
-                                                           "で、一方を出題するとき、もう一方は選択肢に出しません。"),
+                                            QStringLiteral(
+                                                ":6: お知らせ: 「以 イ」と「井 い」（5 行目）は読みが同じなの"
+                                                "で、一方を出題するとき、もう一方は選択肢に出しません。"),
                                             QStringLiteral(": 結果: 使えます。"),
                                         };
 }
@@ -745,11 +794,14 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
                                       << ": UTF-16（リトルエンディアン） として読みました。問題は 4 問です。";
     QTest::addRow("read as UTF-16BE") << "file" << utf16be(fourText) << ": read as UTF-16 (big-endian): 4 entries."
                                       << ": UTF-16（ビッグエンディアン） として読みました。問題は 4 問です。";
-    QTest::addRow("first entry") << "file" << four << ": first entry: line 1 一 -> イチ" << ": 最初の問題: 1 行目 一 → イチ";
-    QTest::addRow("last entry") << "file" << four << ": last entry: line 4 四 -> シ" << ": 最後の問題: 4 行目 四 → シ";
+    QTest::addRow("first entry") << "file" << four << ": first entry: line 1 一 -> イチ"
+                                 << ": 最初の問題: 1 行目 一 → イチ";
+    QTest::addRow("last entry") << "file" << four << ": last entry: line 4 四 -> シ"
+                                << ": 最後の問題: 4 行目 四 → シ";
 
     // The verdicts.
-    QTest::addRow("usable") << "file" << four << ": verdict: usable." << ": 結果: 使えます。";
+    QTest::addRow("usable") << "file" << four << ": verdict: usable."
+                            << ": 結果: 使えます。";
     QTest::addRow("usable with warnings") << "file" << four + sjis(u"五\r\n") << ": verdict: usable, with warnings."
                                           << ": 結果: 使えますが、警告があります。";
     QTest::addRow("refused") << "file" << QByteArray() << ": verdict: the program refuses this file."
@@ -785,7 +837,8 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
         << ": warning: some bytes are not Shift-JIS and show as \"\uFFFD\" (lines 5). The file was probably saved in "
            "another encoding, mixes two, or is no text file at all (a spreadsheet or a word-processor document). Open "
            "it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 or Shift-JIS."
-        << ": 警告: 5 行目に Shift-JIS として読めないバイトがあり、「\uFFFD」と表示されます。ほかの文字コードで保存されたか、"
+        << ": 警告: 5 行目に Shift-JIS "
+           "として読めないバイトがあり、「\uFFFD」と表示されます。ほかの文字コードで保存されたか、"
            "二つの文字コードが混じっているか、テキストファイルではない（表計算やワープロの文書）と思われます。"
            "テキストエディターで開くか、表計算ソフトから CSV で書き出して、UTF-8 か Shift-JIS で保存してください。";
     QTest::addRow("bytes that are not what the file starts as")
@@ -817,21 +870,24 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
     QTest::addRow("empty answer") << "file" << four + sjis(u"五,\"\"\r\n")
                                   << ":5: warning: the prompt \"五\" has an empty answer: its choice will be blank."
                                   << ":5: 警告: 問題「五」の答えが空です。選択肢が空白になります。";
-    QTest::addRow("split entry") << "file" << four + sjis(u"五,\r\nゴ\r\n")
-                                 << ":5: warning: the prompt \"五\" is paired with the answer \"ゴ\" from line 6: fields "
-                                    "pair up two by two in file order, whatever the lines."
-                                 << ":5: 警告: 問題「五」の答えが 6 行目の「ゴ」になります。項目は行に関係なく、ファイルの"
-                                    "順に 2 つずつ組になります。";
-    QTest::addRow("offset entry") << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク,七,シチ\r\n")
-                                  << ":6: warning: the prompt \"ロク\" is paired with the answer \"七\" after it on this "
-                                     "line: an earlier line has one field too many or too few."
-                                  << ":6: 警告: 問題「ロク」の答えが、同じ行のあとの「七」になります。前のどこかの行で、"
-                                     "項目が 1 つ多いか少ないです。";
-    QTest::addRow("extra field") << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク\r\n")
-                                 << ":5: warning: this line has 3 fields: its last, \"いつつ\", is paired with the next "
-                                    "line's first field, and every entry after it is shifted."
-                                 << ":5: 警告: この行には項目が 3 個あります。最後の「いつつ」が次の行の最初の項目と組に"
-                                    "なり、ここから後の問題がすべてずれます。";
+    QTest::addRow("split entry")
+        << "file" << four + sjis(u"五,\r\nゴ\r\n")
+        << ":5: warning: the prompt \"五\" is paired with the answer \"ゴ\" from line 6: fields "
+           "pair up two by two in file order, whatever the lines."
+        << ":5: 警告: 問題「五」の答えが 6 行目の「ゴ」になります。項目は行に関係なく、ファイルの"
+           "順に 2 つずつ組になります。";
+    QTest::addRow("offset entry")
+        << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク,七,シチ\r\n")
+        << ":6: warning: the prompt \"ロク\" is paired with the answer \"七\" after it on this "
+           "line: an earlier line has one field too many or too few."
+        << ":6: 警告: 問題「ロク」の答えが、同じ行のあとの「七」になります。前のどこかの行で、"
+           "項目が 1 つ多いか少ないです。";
+    QTest::addRow("extra field")
+        << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク\r\n")
+        << ":5: warning: this line has 3 fields: its last, \"いつつ\", is paired with the next "
+           "line's first field, and every entry after it is shifted."
+        << ":5: 警告: この行には項目が 3 個あります。最後の「いつつ」が次の行の最初の項目と組に"
+           "なり、ここから後の問題がすべてずれます。";
     QTest::addRow("empty extra field")
         << "file" << four + sjis(u"五,ゴ,,\r\n六,ロク\r\n")
         << ":5: warning: this line has 3 fields, the last one empty (an empty column of a spreadsheet, or \",,\"): "
@@ -849,27 +905,31 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
                                       "like a kanji: are they the wrong way round? The prompt comes first."
                                    << ":5: 警告: 問題「いつつ」が読みかたで、答え「五」が漢字のようです。逆になって"
                                       "いませんか。先に書くのが問題です。";
-    QTest::addRow("past the limit") << "file" << numbered(203)
-                                    << ":202: warning: the 2 entries from here on are ignored; a file holds at most 201."
-                                    << ":202: 警告: ここから先の 2 問は読まれません。1 つのファイルには 201 問までです。";
+    QTest::addRow("past the limit")
+        << "file" << numbered(203) << ":202: warning: the 2 entries from here on are ignored; a file holds at most 201."
+        << ":202: 警告: ここから先の 2 問は読まれません。1 つのファイルには 201 問までです。";
     QTest::addRow("repeated prompt") << "file" << four + sjis(u"一,ひとつ\r\n")
                                      << ":5: warning: the prompt \"一\" is also on line 1."
                                      << ":5: 警告: 問題「一」は 1 行目にもあります。";
-    QTest::addRow("repeated answer") << "file" << four + sjis(u"壱,イチ\r\n")
-                                     << ":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."
-                                     << ":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。";
-    QTest::addRow("prompt too long") << "file" << four + sjis(u"五つ,いつつ\r\n")
-                                     << ":5: warning: the prompt \"五つ\" is wider than the prompt box (1 full-width "
-                                        "character) and is drawn squeezed."
-                                     << ":5: 警告: 問題「五つ」は問題の枠（全角 1 文字）より長いので、横に縮めて表示されます。";
-    QTest::addRow("answer too long") << "file" << four + sjis(u"五,ゴ・いつつのはな\r\n")
-                                     << ":5: warning: the answer \"ゴ・いつつのはな\" is wider than the choice box (7 "
-                                        "full-width characters) and is drawn squeezed."
-                                     << ":5: 警告: 答え「ゴ・いつつのはな」は選択肢の枠（全角 7 文字）より長いので、横に"
-                                        "縮めて表示されます。";
+    QTest::addRow("repeated answer")
+        << "file" << four + sjis(u"壱,イチ\r\n")
+        << ":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."
+        << ":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。";
+    QTest::addRow("prompt too long")
+        << "file" << four + sjis(u"五つ,いつつ\r\n")
+        << ":5: warning: the prompt \"五つ\" is wider than the prompt box (1 full-width "
+           "character) and is drawn squeezed."
+        << ":5: 警告: 問題「五つ」は問題の枠（全角 1 文字）より長いので、横に縮めて表示されます。";
+    QTest::addRow("answer too long")
+        << "file" << four + sjis(u"五,ゴ・いつつのはな\r\n")
+        << ":5: warning: the answer \"ゴ・いつつのはな\" is wider than the choice box (7 "
+           "full-width characters) and is drawn squeezed."
+        << ":5: 警告: 答え「ゴ・いつつのはな」は選択肢の枠（全角 7 文字）より長いので、横に"
+           "縮めて表示されます。";
 
     // The program's own help.
-    QTest::addRow("usage") << "help" << QByteArray() << "Usage: %1 [options] FILE..." << "Usage: %1 [options] ファイル…";
+    QTest::addRow("usage") << "help" << QByteArray() << "Usage: %1 [options] FILE..."
+                           << "Usage: %1 [options] ファイル…";
     QTest::addRow("what it does")
         << "help" << QByteArray()
         << "Reads each level file as the quiz does and shows the encoding it reads, its entries, the first and the "
@@ -906,10 +966,10 @@ void TestLevelFileCheck::everyMessageInBothLanguages()
         QSKIP("AddressSanitizer needs descriptors to start");
 #endif
 
-    for (const auto &[locale, expected] : {std::pair{QStringLiteral("C"), english},
-                                           std::pair{QStringLiteral("ja_JP.UTF-8"), japanese}}) {
+    for (const auto &[locale, expected] :
+         {std::pair{QStringLiteral("C"), english}, std::pair{QStringLiteral("ja_JP.UTF-8"), japanese}}) {
         const Run run = kind == u"no descriptor left" ? runCheckerWithoutSpareDescriptor(arguments, locale)
-                                                       : runChecker(arguments, locale);
+                                                      : runChecker(arguments, locale);
         QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
         for (QString &line : lines) {
             if (line.startsWith(path))
@@ -930,15 +990,15 @@ void TestLevelFileCheck::countsTheEntriesPastTheLimit_data()
 
     QTest::addRow("one entry") << numbered(202) << 202
                                << "the 1 entries from here on are ignored; a file holds at most 201.";
-    QTest::addRow("a lone prompt") << numbered(201) + "x\r\n" << 202
-                                   << "the 1 entries from here on are ignored; a file holds at most 201.";
-    QTest::addRow("59 entries and a lone prompt") << numbered(260) + "x\r\n" << 202
-                                                  << "the 60 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("a lone prompt") << numbered(201) + "x\r\n"
+                                   << 202 << "the 1 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("59 entries and a lone prompt") << numbered(260)
+            + "x\r\n" << 202 << "the 60 entries from here on are ignored; a file holds at most 201.";
     QTest::addRow("after blank lines") << numbered(201) + "\r\n\r\n" + numbered(3) << 204
                                        << "the 3 entries from here on are ignored; a file holds at most 201.";
     // Fields pair up across lines: "r" and "s" are one entry, "t" another.
-    QTest::addRow("from the middle of a line") << numbered(200) + "p,q,r\r\ns,t\r\n" << 201
-                                               << "the 2 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("from the middle of a line") << numbered(200)
+            + "p,q,r\r\ns,t\r\n" << 201 << "the 2 entries from here on are ignored; a file holds at most 201.";
 }
 
 void TestLevelFileCheck::countsTheEntriesPastTheLimit()

@@ -42,7 +42,9 @@ bool waitFor(const std::function<bool()> &done)
 class Session
 {
 public:
-    explicit Session(MainWindow &form) : m_form(form) {}
+    explicit Session(MainWindow &form)
+        : m_form(form)
+    {}
 
     bool run()
     {
@@ -66,10 +68,7 @@ private:
         return ok;
     }
 
-    QLabel *choice(int index) const
-    {
-        return m_form.findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(index));
-    }
+    QLabel *choice(int index) const { return m_form.findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(index)); }
 
     QWidget *rocket() const { return m_form.findChild<QWidget *>(QStringLiteral("Image2")); }
 

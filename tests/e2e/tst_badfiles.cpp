@@ -24,7 +24,10 @@
 
 namespace {
 
-enum class Outcome { Plays, Refused };
+enum class Outcome {
+    Plays,
+    Refused
+};
 
 const QString FileName = QStringLiteral("1gkanji.dat");
 constexpr qint64 FiftyMegabytes = 50LL * 1024 * 1024;
@@ -33,7 +36,7 @@ constexpr int NoiseSeed = 20240613;
 // What /proc tells of a running program.
 struct Sample
 {
-    qint64 peakKb = -1;   // VmHWM
+    qint64 peakKb = -1;    // VmHWM
     qint64 readBytes = -1; // rchar: every byte it has read, files and all
 };
 
@@ -253,23 +256,25 @@ void BadFilesTest::firstLevelFile_data()
     QTest::addRow("unreadable") << "unreadable" << numberedEntries(0, 10) << refused
                                 << QStringLiteral("読む権限がありません。");
     // The same, and a failure after the file opened, whoever runs the test.
-    QTest::addRow("unreadable to anyone") << "no permission" << QByteArray() << refused
-                                          << QStringLiteral("ファイルを読む権限がありません。");
+    QTest::addRow("unreadable to anyone")
+        << "no permission" << QByteArray() << refused << QStringLiteral("ファイルを読む権限がありません。");
     QTest::addRow("read error") << "read error" << QByteArray() << refused
                                 << QStringLiteral("読んでいる途中でエラーが起きました（");
     QTest::addRow("link to a missing file") << "dangling link" << QByteArray() << refused << notFound;
     // Opening a pipe nobody writes to would wait for ever.
-    QTest::addRow("named pipe") << "fifo" << QByteArray() << refused << QStringLiteral("ふつうのファイルではありません。");
+    QTest::addRow("named pipe") << "fifo" << QByteArray() << refused
+                                << QStringLiteral("ふつうのファイルではありません。");
 
     QTest::addRow("empty") << "file" << QByteArray() << refused << QStringLiteral("問題が 0 個しかありません。");
     // Entries with an empty prompt are never asked: three remain.
-    QTest::addRow("three usable entries") << "file" << numberedEntries(0, 3) + ",A3\r\n,A4\r\n" << refused
-                                          << QStringLiteral("問題が 3 個しかありません。");
+    QTest::addRow("three usable entries") << "file" << numberedEntries(0, 3) + ",A3\r\n,A4\r\n"
+                                          << refused << QStringLiteral("問題が 3 個しかありません。");
     QTest::addRow("four usable entries") << "file" << numberedEntries(0, 4) << plays << QString();
     QTest::addRow("250 entries") << "file" << numberedEntries(0, 250) << plays << QString();
     // A third field on one line shifts every later pair; the last prompt
     // has no answer and is dropped.
-    QTest::addRow("odd field count") << "file" << numberedEntries(0, 4) + "P4,A4,extra\r\n" + numberedEntries(5, 4) + "P9\r\n"
+    QTest::addRow("odd field count") << "file"
+                                     << numberedEntries(0, 4) + "P4,A4,extra\r\n" + numberedEntries(5, 4) + "P9\r\n"
                                      << plays << QString();
     // A lone lead byte, bytes no code page 932 character uses, a lead byte
     // cut off by the comma: each reads as a replacement character.
@@ -283,8 +288,7 @@ void BadFilesTest::firstLevelFile_data()
     // goes through all of it and finds entries enough.
     QTest::addRow("binary noise") << "file" << noise(NoiseSeed, 65536, true) << refused
                                   << QStringLiteral("4 個以上必要です。");
-    QTest::addRow("binary noise without end mark") << "file" << noise(NoiseSeed, 65536, false) << plays
-                                                   << QString();
+    QTest::addRow("binary noise without end mark") << "file" << noise(NoiseSeed, 65536, false) << plays << QString();
 
     // Generated in the folder: far more entries than a level holds.
     QTest::addRow("50 MB of entries") << "50 MB of entries" << QByteArray() << plays << QString();
@@ -352,10 +356,10 @@ void BadFilesTest::firstLevelFile()
         qInfo("peak %lld kB, read %lld bytes; with the shipped file %lld kB, %lld bytes", sample.peakKb,
               sample.readBytes, m_normal.peakKb, m_normal.readBytes);
         // Little memory, whatever the size of the file.
-        QVERIFY2(sample.peakKb < m_normal.peakKb + 20 * 1024,
-                 qPrintable(QStringLiteral("peak %1 kB, with the shipped file %2 kB")
-                                .arg(sample.peakKb)
-                                .arg(m_normal.peakKb)));
+        QVERIFY2(
+            sample.peakKb < m_normal.peakKb + 20 * 1024,
+            qPrintable(
+                QStringLiteral("peak %1 kB, with the shipped file %2 kB").arg(sample.peakKb).arg(m_normal.peakKb)));
         // At most 201 entries are read: a few kilobytes of a file that has
         // megabytes of them. (The 50 MB field has to be read through.)
         if (kind == QLatin1String("50 MB of entries")) {

@@ -27,10 +27,10 @@ using Pair = std::pair<QString, QString>;
 const QList<Pair> &entries()
 {
     static const QList<Pair> list{
-        {u"一"_qs, u"イチ・ひとつ"_qs},   {u"二"_qs, u"ニ・ふたつ"_qs},    {u"三"_qs, u"サン, みっつ"_qs},
-        {u"四"_qs, u"ｼ・ﾖﾝ"_qs},         {u"五"_qs, u"ゴ～いつつ"_qs},    {u"六"_qs, u"ロク①"_qs},
-        {u"七"_qs, u"シチ・ななつ"_qs},   {u"八"_qs, u"ハチ・やっつ"_qs},  {u"九"_qs, u"キュウ"_qs},
-        {u"十"_qs, u"ジュウ・とお"_qs},   {u"髙"_qs, u"コウ・たかい"_qs},  {u"﨑"_qs, u"キ・さき"_qs},
+        {u"一"_qs, u"イチ・ひとつ"_qs}, {u"二"_qs, u"ニ・ふたつ"_qs},   {u"三"_qs, u"サン, みっつ"_qs},
+        {u"四"_qs, u"ｼ・ﾖﾝ"_qs},        {u"五"_qs, u"ゴ～いつつ"_qs},   {u"六"_qs, u"ロク①"_qs},
+        {u"七"_qs, u"シチ・ななつ"_qs}, {u"八"_qs, u"ハチ・やっつ"_qs}, {u"九"_qs, u"キュウ"_qs},
+        {u"十"_qs, u"ジュウ・とお"_qs}, {u"髙"_qs, u"コウ・たかい"_qs}, {u"﨑"_qs, u"キ・さき"_qs},
     };
     return list;
 }
@@ -295,10 +295,8 @@ void TestTeacherFiles::refusedInEveryEncodingAndLanguage_data()
                             u"Only 3 entries can be asked; a level needs at least 4.\n"
                             u"もじのもり will close.\n"_qs;
     const std::pair<const char *, QByteArray> files[] = {
-        {"Shift-JIS", encoded(three, "CP932", false)},
-        {"UTF-8", encoded(three, "UTF-8", false)},
-        {"UTF-8 with BOM", encoded(three, "UTF-8", true)},
-        {"UTF-16LE", encoded(three, "UTF-16LE", true)},
+        {"Shift-JIS", encoded(three, "CP932", false)},     {"UTF-8", encoded(three, "UTF-8", false)},
+        {"UTF-8 with BOM", encoded(three, "UTF-8", true)}, {"UTF-16LE", encoded(three, "UTF-16LE", true)},
         {"UTF-16BE", encoded(three, "UTF-16BE", true)},
     };
     for (const auto &[name, bytes] : files) {

@@ -170,7 +170,8 @@ public:
     // The button with this object name.
     static MessageBoxAnswer named(const QString &buttonName)
     {
-        return MessageBoxAnswer([buttonName](QMessageBox *box) { return box->findChild<QAbstractButton *>(buttonName); });
+        return MessageBoxAnswer(
+            [buttonName](QMessageBox *box) { return box->findChild<QAbstractButton *>(buttonName); });
     }
 
     bool answered = false;

@@ -13,8 +13,8 @@ namespace {
 constexpr int Prompt = LevelTableModel::Prompt;
 constexpr int Answer = LevelTableModel::Answer;
 
-const Entries Five{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}, {u"三"_s, u"サン"_s}, {u"四"_s, u"シ"_s},
-                   {u"五"_s, u"ゴ"_s}};
+const Entries Five{
+    {u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}, {u"三"_s, u"サン"_s}, {u"四"_s, u"シ"_s}, {u"五"_s, u"ゴ"_s}};
 
 QStringList listed(const QListWidget *list)
 {
@@ -81,7 +81,8 @@ private slots:
         f.type(1, 4, Answer, u"ニ"_s, false);
         QCOMPARE(f.cell(1, 4, Answer), u"ゴ"_s); // not committed
         QVERIFY(f.window->findChild<QAction *>(u"saveAction"_s)->isEnabled());
-        QCOMPARE(listed(list), QStringList{u"Line 5: the answer \"ニ\" repeats line 2; two choices may look the same."_s});
+        QCOMPARE(listed(list),
+                 QStringList{u"Line 5: the answer \"ニ\" repeats line 2; two choices may look the same."_s});
         QVERIFY(!f.model(1)->headerData(4, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -50,8 +50,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
         QTest::addRow("help") << QStringList{u"--help"_s} << u"C"_s << u"Edits the six level files of a folder"_s;
-        QTest::addRow("help in Japanese") << QStringList{u"-h"_s} << u"ja_JP.UTF-8"_s
-                                          << u"フォルダーの 6 つの問題ファイル"_s;
+        QTest::addRow("help in Japanese")
+            << QStringList{u"-h"_s} << u"ja_JP.UTF-8"_s << u"フォルダーの 6 つの問題ファイル"_s;
         QTest::addRow("version") << QStringList{u"--version"_s} << u"C"_s
                                  << u"mojinomori-editor " MOJINOMORI_VERSION "\n"_s;
     }

@@ -18,12 +18,9 @@ namespace {
 
 // Cells that need quoting or cleaning, in every corner a field has.
 const LevelEntries Awkward{
-    {u"雨,あめ"_s, u"あめ"_s},
-    {u"\"引用\""_s, u"いん\"よう"_s},
-    {u" 前"_s, u"後 "_s},
-    {u"\t字"_s, u"じ"_s},
-    {QString(), u"空"_s},
-    {u"空"_s, QString()},
+    {u"雨,あめ"_s, u"あめ"_s},    {u"\"引用\""_s, u"いん\"よう"_s},
+    {u" 前"_s, u"後 "_s},         {u"\t字"_s, u"じ"_s},
+    {QString(), u"空"_s},         {u"空"_s, QString()},
     {u"一"_s, u"イチ・ひとつ"_s},
 };
 
@@ -129,10 +126,10 @@ private slots:
         QTest::addRow("beyond 16 bits") << LevelEntries{{u"一"_s, u"イチ"_s}, {u"𠮷"_s, u"よし"_s}}
                                         << QList<LevelText::Unfit>{{1, 0, u"𠮷"_s}};
         // The encoder writes these without complaint as another character.
-        QTest::addRow("wave dash and minus") << LevelEntries{{u"a"_s, u"〜−〜"_s}}
-                                             << QList<LevelText::Unfit>{{0, 1, u"〜−"_s}};
-        QTest::addRow("replacement character") << LevelEntries{{u"�"_s, u"x"_s}}
-                                               << QList<LevelText::Unfit>{{0, 0, u"�"_s}};
+        QTest::addRow("wave dash and minus")
+            << LevelEntries{{u"a"_s, u"〜−〜"_s}} << QList<LevelText::Unfit>{{0, 1, u"〜−"_s}};
+        QTest::addRow("replacement character")
+            << LevelEntries{{u"�"_s, u"x"_s}} << QList<LevelText::Unfit>{{0, 0, u"�"_s}};
         QTest::addRow("several cells") << LevelEntries{{u"é"_s, u"한"_s}, {u"¥"_s, u"円"_s}}
                                        << QList<LevelText::Unfit>{{0, 0, u"é"_s}, {0, 1, u"한"_s}, {1, 0, u"¥"_s}};
     }
@@ -151,9 +148,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<LevelEntries>("entries");
-        QTest::addRow("two rows, LF") << u"一\tイチ\n二\tニ\n"_s << LevelEntries{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}};
-        QTest::addRow("CRLF, no last line end") << u"一\tイチ\r\n二\tニ"_s
-                                                << LevelEntries{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}};
+        QTest::addRow("two rows, LF") << u"一\tイチ\n二\tニ\n"_s
+                                      << LevelEntries{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}};
+        QTest::addRow("CRLF, no last line end")
+            << u"一\tイチ\r\n二\tニ"_s << LevelEntries{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}};
         QTest::addRow("further columns left out") << u"一\tイチ\tいち\t1\n"_s << LevelEntries{{u"一"_s, u"イチ"_s}};
         QTest::addRow("one column") << u"一\n二\n"_s << LevelEntries{{u"一"_s, {}}, {u"二"_s, {}}};
         QTest::addRow("empty answer") << u"一\t\n"_s << LevelEntries{{u"一"_s, {}}};
@@ -161,8 +159,8 @@ private slots:
         QTest::addRow("blank lines left out") << u"\n一\tイチ\n\t\n \t \n"_s << LevelEntries{{u"一"_s, u"イチ"_s}};
         QTest::addRow("quoted cells") << u"\"a\tb\"\t\"say \"\"hi\"\"\"\n"_s
                                       << LevelEntries{{u"a\tb"_s, u"say \"hi\""_s}};
-        QTest::addRow("line break in a quoted cell") << u"\"一\nイチ\"\tx\n二\tニ\n"_s
-                                                     << LevelEntries{{u"一イチ"_s, u"x"_s}, {u"二"_s, u"ニ"_s}};
+        QTest::addRow("line break in a quoted cell")
+            << u"\"一\nイチ\"\tx\n二\tニ\n"_s << LevelEntries{{u"一イチ"_s, u"x"_s}, {u"二"_s, u"ニ"_s}};
         QTest::addRow("quote inside a cell") << u"a\"b\tc\n"_s << LevelEntries{{u"a\"b"_s, u"c"_s}};
         QTest::addRow("nothing") << QString() << LevelEntries{};
     }

@@ -53,14 +53,14 @@ private slots:
         QTest::addColumn<LevelEntries>("entries");
         QTest::addRow("one a line") << LevelFolder::cp932(u"一,イチ\r\n二,ニ\r\n"_s)
                                     << LevelEntries{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}};
-        QTest::addRow("quoted, spaced, LF") << QByteArray("\"a,b\" , c \n d,\"\"\n")
-                                            << LevelEntries{{u"a,b"_s, u"c"_s}, {u"d"_s, {}}};
+        QTest::addRow("quoted, spaced, LF")
+            << QByteArray("\"a,b\" , c \n d,\"\"\n") << LevelEntries{{u"a,b"_s, u"c"_s}, {u"d"_s, {}}};
         // Three fields on a line: the pairs shift, as the quiz plays them.
         QTest::addRow("three fields") << QByteArray("a,b,c\r\nd,e\r\nf,g\r\n")
-                                      << LevelEntries{{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}, {u"e"_s, u"f"_s},
-                                                      {u"g"_s, {}}};
-        QTest::addRow("lone last prompt kept") << QByteArray("a,b\r\nc\r\n")
-                                               << LevelEntries{{u"a"_s, u"b"_s}, {u"c"_s, {}}};
+                                      << LevelEntries{
+                                             {u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}, {u"e"_s, u"f"_s}, {u"g"_s, {}}};
+        QTest::addRow("lone last prompt kept")
+            << QByteArray("a,b\r\nc\r\n") << LevelEntries{{u"a"_s, u"b"_s}, {u"c"_s, {}}};
         QTest::addRow("empty") << QByteArray() << LevelEntries{};
     }
     void readPairsFieldsAsTheQuizDoes()
@@ -88,8 +88,14 @@ private slots:
         QTest::addRow("Shift-JIS") << LevelFolder::cp932(u"一,イチ"_s) << LevelFileEncoding::ShiftJis;
         QTest::addRow("UTF-8") << u"一,イチ"_s.toUtf8() << LevelFileEncoding::Utf8;
         QTest::addRow("UTF-8 with BOM") << "\xef\xbb\xbf" + u"一,イチ"_s.toUtf8() << LevelFileEncoding::Utf8WithBom;
-        QTest::addRow("UTF-16 LE") << QByteArray("\xff\xfe" "a\0,\0b\0", 8) << LevelFileEncoding::Utf16LE;
-        QTest::addRow("UTF-16 BE") << QByteArray("\xfe\xff" "\0a\0,\0b", 8) << LevelFileEncoding::Utf16BE;
+        QTest::addRow("UTF-16 LE") << QByteArray("\xff\xfe"
+                                                 "a\0,\0b\0",
+                                                 8)
+                                   << LevelFileEncoding::Utf16LE;
+        QTest::addRow("UTF-16 BE") << QByteArray("\xfe\xff"
+                                                 "\0a\0,\0b",
+                                                 8)
+                                   << LevelFileEncoding::Utf16BE;
     }
     void readTellsTheEncoding()
     {

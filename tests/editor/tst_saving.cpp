@@ -11,7 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 namespace {
 
 constexpr int Answer = LevelTableModel::Answer;
@@ -120,8 +119,8 @@ private slots:
         QVERIFY(f.open());
         f.type(1, 2, Answer, u"𠮷"_s);
 
-        MessageBoxAnswer answer = saveAsUtf8 ? MessageBoxAnswer::named(u"saveAsUtf8Button"_s)
-                                             : MessageBoxAnswer::button(QMessageBox::Cancel);
+        MessageBoxAnswer answer =
+            saveAsUtf8 ? MessageBoxAnswer::named(u"saveAsUtf8Button"_s) : MessageBoxAnswer::button(QMessageBox::Cancel);
         EditorFixture::press(QKeySequence::Save);
         QVERIFY(answer.answered);
         QCOMPARE(answer.name, u"unfitCharactersQuestion"_s);

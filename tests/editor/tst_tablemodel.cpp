@@ -34,10 +34,7 @@ QString prompts(const LevelTableModel &model)
 // the test on any breach of the model contract.
 struct ModelFixture
 {
-    explicit ModelFixture(const QString &letters)
-    {
-        model.setEntries(lettered(letters));
-    }
+    explicit ModelFixture(const QString &letters) { model.setEntries(lettered(letters)); }
 
     // Undoes everything, redoes everything, and checks both ends.
     void checkUndoRedo(const QString &before, const QString &after)

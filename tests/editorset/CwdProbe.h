@@ -12,7 +12,8 @@
 
 #include <optional>
 
-struct ProbeStart {
+struct ProbeStart
+{
     QByteArray argumentCount;
     QString folder;
 };

@@ -22,14 +22,18 @@ private slots:
         QTest::addColumn<QString>("setFolder");
         QTest::addColumn<QString>("quiz");
 
-        QTest::addRow("as CMake writes it") << QByteArray("/src/data\n/build/src/app/mojinomori\n") << true
-                                            << "/src/data" << "/build/src/app/mojinomori";
-        QTest::addRow("no line end after the quiz") << QByteArray("/src/data\n/build/mojinomori") << true
-                                                    << "/src/data" << "/build/mojinomori";
+        QTest::addRow("as CMake writes it")
+            << QByteArray("/src/data\n/build/src/app/mojinomori\n") << true << "/src/data"
+            << "/build/src/app/mojinomori";
+        QTest::addRow("no line end after the quiz") << QByteArray("/src/data\n/build/mojinomori") << true << "/src/data"
+                                                    << "/build/mojinomori";
         QTest::addRow("paths in UTF-8") << QByteArray("/home/先生/もり/data\n/b/mojinomori\n") << true
-                                        << "/home/先生/もり/data" << "/b/mojinomori";
-        QTest::addRow("cut short in the first line") << QByteArray("/src/da") << false << "" << "";
-        QTest::addRow("empty") << QByteArray() << false << "" << "";
+                                        << "/home/先生/もり/data"
+                                        << "/b/mojinomori";
+        QTest::addRow("cut short in the first line") << QByteArray("/src/da") << false << ""
+                                                     << "";
+        QTest::addRow("empty") << QByteArray() << false << ""
+                               << "";
     }
 
     void readsTheFileAtTheTop()

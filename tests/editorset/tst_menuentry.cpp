@@ -22,7 +22,8 @@
 
 namespace {
 
-struct Parsed {
+struct Parsed
+{
     QStringList groups;
     QMap<QString, QString> values; // unescaped
     QStringList keys;              // in file order, repeats kept
@@ -114,8 +115,8 @@ QStringList validate(const QString &path)
     return complaints;
 }
 
-const QStringList EntryKeys{"Type", "Name", "Name[ja]", "Comment", "Comment[ja]", "Exec", "TryExec",
-                            "Path", "Icon", "Terminal", "Categories", "X-Mojinomori-Set"};
+const QStringList EntryKeys{"Type",    "Name", "Name[ja]", "Comment",  "Comment[ja]", "Exec",
+                            "TryExec", "Path", "Icon",     "Terminal", "Categories",  "X-Mojinomori-Set"};
 
 } // namespace
 
@@ -153,20 +154,34 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown"); // in the entry's names
-        QTest::addRow("plain") << "kanji" << "kanji";
-        QTest::addRow("spaces") << "my own set" << "my own set";
-        QTest::addRow("spaces at the ends") << "  set  " << "  set  ";
-        QTest::addRow("newline") << "two\nlines" << "two lines";
-        QTest::addRow("tab and return") << "a\tb\rc" << "a b c";
-        QTest::addRow("backslashes") << "back\\slash\\n\\" << "back\\slash\\n\\";
-        QTest::addRow("equals sign") << "Exec=rm" << "Exec=rm";
-        QTest::addRow("group header") << "[Desktop Action x]" << "[Desktop Action x]";
-        QTest::addRow("Japanese") << "１年２組　かん字" << "１年２組　かん字";
-        QTest::addRow("leading dash") << "-x" << "-x";
-        QTest::addRow("quotes and shell") << "\"a\" 'b' $HOME `c` ; | &" << "\"a\" 'b' $HOME `c` ; | &";
-        QTest::addRow("percent") << "100% %f %u" << "100% %f %u";
-        QTest::addRow("comment sign") << "#1" << "#1";
-        QTest::addRow("semicolons") << "a;b;" << "a;b;";
+        QTest::addRow("plain") << "kanji"
+                               << "kanji";
+        QTest::addRow("spaces") << "my own set"
+                                << "my own set";
+        QTest::addRow("spaces at the ends") << "  set  "
+                                            << "  set  ";
+        QTest::addRow("newline") << "two\nlines"
+                                 << "two lines";
+        QTest::addRow("tab and return") << "a\tb\rc"
+                                        << "a b c";
+        QTest::addRow("backslashes") << "back\\slash\\n\\"
+                                     << "back\\slash\\n\\";
+        QTest::addRow("equals sign") << "Exec=rm"
+                                     << "Exec=rm";
+        QTest::addRow("group header") << "[Desktop Action x]"
+                                      << "[Desktop Action x]";
+        QTest::addRow("Japanese") << "１年２組　かん字"
+                                  << "１年２組　かん字";
+        QTest::addRow("leading dash") << "-x"
+                                      << "-x";
+        QTest::addRow("quotes and shell") << "\"a\" 'b' $HOME `c` ; | &"
+                                          << "\"a\" 'b' $HOME `c` ; | &";
+        QTest::addRow("percent") << "100% %f %u"
+                                 << "100% %f %u";
+        QTest::addRow("comment sign") << "#1"
+                                      << "#1";
+        QTest::addRow("semicolons") << "a;b;"
+                                    << "a;b;";
     }
 
     // Whatever the folder's name, the entry is valid, has exactly its keys,
@@ -369,7 +384,8 @@ private slots:
         QFETCH(bool, folderExists);
         QFETCH(bool, dataHomeIsAFile);
         QFETCH(QString, message);
-        const QString folder = folderExists ? makeFolder(QStringLiteral("set")) : m_home->filePath(QStringLiteral("gone"));
+        const QString folder =
+            folderExists ? makeFolder(QStringLiteral("set")) : m_home->filePath(QStringLiteral("gone"));
         if (dataHomeIsAFile) {
             QFile file(m_home->filePath(QStringLiteral("data")));
             QVERIFY(file.open(QIODevice::WriteOnly));

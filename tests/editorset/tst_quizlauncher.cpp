@@ -78,11 +78,21 @@ private slots:
         QTest::addColumn<QString>("program"); // "probe" for the probe
         QTest::addColumn<QString>("folder");  // relative to a temporary folder
         QTest::addColumn<QString>("message"); // how the error begins
-        QTest::addRow("no quiz found") << "" << "." << "The quiz (mojinomori) is not installed.";
-        QTest::addRow("no such program") << "/nonexistent/mojinomori" << "." << "Cannot start /nonexistent/mojinomori: ";
-        QTest::addRow("not executable") << "plain file" << "." << "Cannot start ";
-        QTest::addRow("no such folder") << "probe" << "gone" << "The folder ";
-        QTest::addRow("a file, not a folder") << "probe" << "plain file" << "The folder ";
+        QTest::addRow("no quiz found") << ""
+                                       << "."
+                                       << "The quiz (mojinomori) is not installed.";
+        QTest::addRow("no such program") << "/nonexistent/mojinomori"
+                                         << "."
+                                         << "Cannot start /nonexistent/mojinomori: ";
+        QTest::addRow("not executable") << "plain file"
+                                        << "."
+                                        << "Cannot start ";
+        QTest::addRow("no such folder") << "probe"
+                                        << "gone"
+                                        << "The folder ";
+        QTest::addRow("a file, not a folder") << "probe"
+                                              << "plain file"
+                                              << "The folder ";
     }
 
     void failures()
@@ -108,10 +118,10 @@ private slots:
 
     void findsTheQuiz_data()
     {
-        QTest::addColumn<bool>("beside");          // a quiz in the program's folder
+        QTest::addColumn<bool>("beside"); // a quiz in the program's folder
         QTest::addColumn<bool>("besideExecutable");
-        QTest::addColumn<bool>("onPath");          // a quiz in a folder on PATH
-        QTest::addColumn<QString>("found");        // "beside", "path" or ""
+        QTest::addColumn<bool>("onPath");   // a quiz in a folder on PATH
+        QTest::addColumn<QString>("found"); // "beside", "path" or ""
         QTest::addRow("beside the program first") << true << true << true << "beside";
         QTest::addRow("then on PATH") << false << false << true << "path";
         QTest::addRow("not an executable beside") << true << false << true << "path";
@@ -137,9 +147,9 @@ private slots:
             QVERIFY(placeQuiz(path));
         const auto restore = pathFor(dir.filePath(QStringLiteral("empty")) + QLatin1Char(':') + path);
 
-        const QString expected = found.isEmpty() ? QString()
-                                                 : QDir(found == QLatin1String("beside") ? bin : path)
-                                                       .filePath(QStringLiteral("mojinomori"));
+        const QString expected = found.isEmpty()
+            ? QString()
+            : QDir(found == QLatin1String("beside") ? bin : path).filePath(QStringLiteral("mojinomori"));
         QCOMPARE(QuizLauncher::findQuiz(bin), expected);
     }
 

@@ -62,10 +62,7 @@ class TestSetFolder : public QObject
     Q_OBJECT
 
 private slots:
-    void levelFileNames()
-    {
-        QCOMPARE(SetFolder::levelFileNames(), LevelFiles);
-    }
+    void levelFileNames() { QCOMPARE(SetFolder::levelFileNames(), LevelFiles); }
 
     void missingLevelFiles_data()
     {
@@ -180,7 +177,8 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("mine"));
         QVERIFY(writeFile(QDir(target).filePath(QStringLiteral("2gkanji.dat")), "my own"));
         QVERIFY(writeFile(QDir(target).filePath(Licence), "my licence"));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), QDir(target).filePath(QStringLiteral("5gkanji.dat"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")),
+                            QDir(target).filePath(QStringLiteral("5gkanji.dat"))));
 
         const SetFolder::CopyReport report = SetFolder::copySet(source, target);
         QVERIFY2(report.ok(), qPrintable(report.errors.join(QLatin1Char('\n'))));
@@ -205,7 +203,8 @@ private slots:
         const QString source = dir.filePath(QStringLiteral("shipped"));
         QVERIFY(writeSet(source, LevelFiles));
         for (const QString &name : LevelFiles)
-            QVERIFY(QFile::setPermissions(QDir(source).filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(QDir(source).filePath(name),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QString target = dir.filePath(QStringLiteral("mine"));
         const SetFolder::CopyReport report = SetFolder::copySet(source, target);
         QVERIFY(report.ok());
@@ -229,7 +228,8 @@ private slots:
         const SetFolder::CopyReport report = SetFolder::copySet(source, target);
         QCOMPARE(report.errors.size(), 1);
         QVERIFY2(report.errors[0].startsWith(QLatin1String("Cannot copy 3gkanji.dat: ")), qPrintable(report.errors[0]));
-        QCOMPARE(report.copied, (QStringList{"1gkanji.dat", "2gkanji.dat", "4gkanji.dat", "5gkanji.dat", "6gkanji.dat"}));
+        QCOMPARE(report.copied,
+                 (QStringList{"1gkanji.dat", "2gkanji.dat", "4gkanji.dat", "5gkanji.dat", "6gkanji.dat"}));
         QVERIFY(!report.ok());
     }
 

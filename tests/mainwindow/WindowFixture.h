@@ -68,10 +68,7 @@ public:
     }
 
     // Answers judged so far in this level run.
-    [[nodiscard]] int answers() const
-    {
-        return form->rules().tally().rightCount + form->rules().tally().wrongCount;
-    }
+    [[nodiscard]] int answers() const { return form->rules().tally().rightCount + form->rules().tally().wrongCount; }
 
     LevelFolder folder;
     ScriptedRandom *random = nullptr;

@@ -38,17 +38,10 @@ namespace {
 
 // The labels the rules write to, by the names the probe is given.
 const std::pair<const char *, Label> LabelsByName[] = {
-    {"Label1", Label::Prompt},
-    {"Label2(1)", Label::Choice1},
-    {"Label2(2)", Label::Choice2},
-    {"Label2(3)", Label::Choice3},
-    {"Label4(0)", Label::RightCount},
-    {"Label4(1)", Label::WrongCount},
-    {"Label6(0)", Label::SolvedAnswer},
-    {"Label6(1)", Label::SolvedPrompt},
-    {"Label7", Label::BonusNumber},
-    {"Label8", Label::Score},
-    {"Label9", Label::LevelName},
+    {"Label1", Label::Prompt},          {"Label2(1)", Label::Choice1},      {"Label2(2)", Label::Choice2},
+    {"Label2(3)", Label::Choice3},      {"Label4(0)", Label::RightCount},   {"Label4(1)", Label::WrongCount},
+    {"Label6(0)", Label::SolvedAnswer}, {"Label6(1)", Label::SolvedPrompt}, {"Label7", Label::BonusNumber},
+    {"Label8", Label::Score},           {"Label9", Label::LevelName},
 };
 
 QJsonArray json(const QRect &r)

@@ -29,11 +29,12 @@ QWidget *titleWindow()
 QStringList snapshot(const WindowFixture &w)
 {
     QStringList seen;
-    for (const char *name : {"Label1", "Label2(1)", "Label2(2)", "Label2(3)", "Label4(0)", "Label4(1)",
-                             "Label6(0)", "Label6(1)", "Label7", "Label8", "Label9"})
+    for (const char *name : {"Label1", "Label2(1)", "Label2(2)", "Label2(3)", "Label4(0)", "Label4(1)", "Label6(0)",
+                             "Label6(1)", "Label7", "Label8", "Label9"})
         seen.append(QStringLiteral("%1=%2").arg(QLatin1String(name), w.label(name)->text()));
     for (const char *name : {"Image1(0)", "Image1(1)", "Image2"})
-        seen.append(QStringLiteral("%1 %2").arg(QLatin1String(name), w.control(name)->isVisible() ? "shown" : "hidden"));
+        seen.append(
+            QStringLiteral("%1 %2").arg(QLatin1String(name), w.control(name)->isVisible() ? "shown" : "hidden"));
     const QuizRules &rules = w.form->rules();
     const Tally &t = rules.tally();
     for (int value : {int(t.rightCount), int(t.wrongCount), int(t.score), int(rules.question().askedEntry),
@@ -93,14 +94,22 @@ void TestAccessibility::picturesAreNamedGraphics_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
-    QTest::addRow("correct mark") << false << "Image1(0)" << "正解";
-    QTest::addRow("wrong mark") << false << "Image1(1)" << "まちがい";
-    QTest::addRow("rocket") << false << "Image2" << "ロケット";
-    QTest::addRow("corner picture") << false << "corner" << "背景";
-    QTest::addRow("banner") << true << "Picture7" << "かんじクイズ　もじのもり";
-    QTest::addRow("first ball") << true << "Picture8(0)" << "ボール";
-    QTest::addRow("last ball") << true << "Picture8(10)" << "ボール";
-    QTest::addRow("globe") << true << "Picture8(11)" << "地球";
+    QTest::addRow("correct mark") << false << "Image1(0)"
+                                  << "正解";
+    QTest::addRow("wrong mark") << false << "Image1(1)"
+                                << "まちがい";
+    QTest::addRow("rocket") << false << "Image2"
+                            << "ロケット";
+    QTest::addRow("corner picture") << false << "corner"
+                                    << "背景";
+    QTest::addRow("banner") << true << "Picture7"
+                            << "かんじクイズ　もじのもり";
+    QTest::addRow("first ball") << true << "Picture8(0)"
+                                << "ボール";
+    QTest::addRow("last ball") << true << "Picture8(10)"
+                               << "ボール";
+    QTest::addRow("globe") << true << "Picture8(11)"
+                           << "地球";
 }
 
 void TestAccessibility::picturesAreNamedGraphics()
@@ -183,13 +192,20 @@ void TestAccessibility::labelsSayWhatTheyCount_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("description");
 
-    QTest::addRow("prompt") << "Label1" << "もんだい";
-    QTest::addRow("choice 1") << "Label2(1)" << "こたえ１";
-    QTest::addRow("choice 3") << "Label2(3)" << "こたえ３";
-    QTest::addRow("score") << "Label8" << "とくてん";
-    QTest::addRow("bonus number") << "Label7" << "ボーナス";
-    QTest::addRow("correct count") << "Label4(0)" << "正解数";
-    QTest::addRow("wrong count") << "Label4(1)" << "まちがいの数";
+    QTest::addRow("prompt") << "Label1"
+                            << "もんだい";
+    QTest::addRow("choice 1") << "Label2(1)"
+                              << "こたえ１";
+    QTest::addRow("choice 3") << "Label2(3)"
+                              << "こたえ３";
+    QTest::addRow("score") << "Label8"
+                           << "とくてん";
+    QTest::addRow("bonus number") << "Label7"
+                                  << "ボーナス";
+    QTest::addRow("correct count") << "Label4(0)"
+                                   << "正解数";
+    QTest::addRow("wrong count") << "Label4(1)"
+                                 << "まちがいの数";
 }
 
 // A bare number means little when read aloud; the description says what it

@@ -40,9 +40,12 @@ void TestApp::unusableFirstLevelEndsWithStatusOne_data()
 {
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("missing") << "missing" << "does not exist";
-    QTest::addRow("a folder") << "folder" << "folder";
-    QTest::addRow("two entries") << "short" << "at least 4";
+    QTest::addRow("missing") << "missing"
+                             << "does not exist";
+    QTest::addRow("a folder") << "folder"
+                              << "folder";
+    QTest::addRow("two entries") << "short"
+                                 << "at least 4";
 }
 
 // Without a screen there is nobody to click a message box away: the

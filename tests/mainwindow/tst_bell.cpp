@@ -102,7 +102,7 @@ public:
         while (!(QFileInfo::exists(m_socket) && QFileInfo::exists(m_pipe))) {
             if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
                 whyNot = QStringLiteral("the private PulseAudio did not come up: ")
-                         + QString::fromLocal8Bit(m_process.readAll());
+                    + QString::fromLocal8Bit(m_process.readAll());
                 return false;
             }
             QTest::qWait(20);
@@ -166,9 +166,11 @@ void TestBell::initTestCase()
     config.write("pcm.!default {\n"
                  "    type file\n"
                  "    slave.pcm { type null }\n"
-                 "    file \"" + QFile::encodeName(alsaFile()) + "\"\n"
-                 "    format \"raw\"\n"
-                 "}\n");
+                 "    file \""
+                 + QFile::encodeName(alsaFile())
+                 + "\"\n"
+                   "    format \"raw\"\n"
+                   "}\n");
     config.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaConfig));
     qputenv("HOME", QFile::encodeName(m_home.path()));

@@ -7,7 +7,13 @@
 
 namespace {
 
-enum class Before { Nothing, ShowSolvedPair, ShowRocket, DisableChoices, ShowMarks };
+enum class Before {
+    Nothing,
+    ShowSolvedPair,
+    ShowRocket,
+    DisableChoices,
+    ShowMarks
+};
 
 } // namespace
 

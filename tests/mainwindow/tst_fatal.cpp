@@ -50,14 +50,19 @@ void TestFatal::oneReportAndTheQuizStops_data()
     QTest::addColumn<QString>("reason"); // part of the reason the player reads
     QTest::addColumn<bool>("loads");     // whether start-up itself succeeds
 
-    QTest::addRow("missing at start-up") << Breakage::MissingAtStartUp << "1gkanji.dat" << "does not exist" << false;
-    QTest::addRow("a folder at start-up") << Breakage::FolderAtStartUp << "1gkanji.dat" << "folder" << false;
-    QTest::addRow("three entries at start-up") << Breakage::TooFewAtStartUp << "1gkanji.dat" << "at least 4" << false;
-    QTest::addRow("missing at a level picked from the menu")
-        << Breakage::MissingAtMenuLevelStart << "3gkanji.dat" << "does not exist" << true;
+    QTest::addRow("missing at start-up") << Breakage::MissingAtStartUp << "1gkanji.dat"
+                                         << "does not exist" << false;
+    QTest::addRow("a folder at start-up") << Breakage::FolderAtStartUp << "1gkanji.dat"
+                                          << "folder" << false;
+    QTest::addRow("three entries at start-up") << Breakage::TooFewAtStartUp << "1gkanji.dat"
+                                               << "at least 4" << false;
+    QTest::addRow("missing at a level picked from the menu") << Breakage::MissingAtMenuLevelStart << "3gkanji.dat"
+                                                             << "does not exist" << true;
     QTest::addRow("missing at the restart inside an answer")
-        << Breakage::MissingAtRestartInsideAnAnswer << "1gkanji.dat" << "does not exist" << true;
-    QTest::addRow("missing at a level-down") << Breakage::MissingAtLevelDown << "1gkanji.dat" << "does not exist" << true;
+        << Breakage::MissingAtRestartInsideAnAnswer << "1gkanji.dat"
+        << "does not exist" << true;
+    QTest::addRow("missing at a level-down") << Breakage::MissingAtLevelDown << "1gkanji.dat"
+                                             << "does not exist" << true;
 }
 
 void TestFatal::oneReportAndTheQuizStops()

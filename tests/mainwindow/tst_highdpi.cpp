@@ -218,7 +218,8 @@ void TestHighDpi::picturesAreDrawnForTheScreen()
     QFETCH(QString, control);
     QFETCH(int, picture);
 
-    const QJsonObject controls = (window.isEmpty() ? m_two.report : m_two.report[window].toObject())["controls"].toObject();
+    const QJsonObject controls =
+        (window.isEmpty() ? m_two.report : m_two.report[window].toObject())["controls"].toObject();
     const QRect box = rect(controls[control]);
     QVERIFY(box.isValid());
 
@@ -228,8 +229,10 @@ void TestHighDpi::picturesAreDrawnForTheScreen()
         return Pictures::image(Pictures::Picture(picture), ratio);
     };
     const QImage sharp = overWhite(drawing(2.0));
-    const QImage enlarged = overWhite(drawing(1.0).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QCOMPARE(sharp.size(), Pictures::logicalSize(picture < 0 ? Pictures::Picture::Ball : Pictures::Picture(picture)) * 2);
+    const QImage enlarged =
+        overWhite(drawing(1.0).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QCOMPARE(sharp.size(),
+             Pictures::logicalSize(picture < 0 ? Pictures::Picture::Ball : Pictures::Picture(picture)) * 2);
 
     const QImage &screen = m_two.shots[shot];
     const QPoint origin = box.topLeft() * 2;

@@ -17,7 +17,11 @@
 
 namespace {
 
-enum class Face { None, Fixed, Proportional };
+enum class Face {
+    None,
+    Fixed,
+    Proportional
+};
 
 const QString FixedFace = QStringLiteral("ＭＳ ゴシック");
 const QString ProportionalFace = QStringLiteral("ＭＳ Ｐゴシック");
@@ -106,9 +110,9 @@ void TestLayout::windowFrame()
 void TestLayout::controls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("box");      // logical pixels, 12 twips each
-    QTest::addColumn<int>("face");       // Face
-    QTest::addColumn<int>("pixelSize");  // points x 5/3
+    QTest::addColumn<QRect>("box");     // logical pixels, 12 twips each
+    QTest::addColumn<int>("face");      // Face
+    QTest::addColumn<int>("pixelSize"); // points x 5/3
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("shown");
@@ -121,13 +125,16 @@ void TestLayout::controls_data()
     const QColor green(0x00, 0x80, 0x00), brightGreen(0x00, 0xC0, 0x00);
 
     // Boxes: 240,240,1335,495 twips is 20,20 to 131.25,61.25 -> 20,20,111,41.
-    QTest::addRow("Label9") << "Label9" << QRect(20, 20, 111, 41) << prop << 26 << orange << false << true << "レベル１";
+    QTest::addRow("Label9") << "Label9" << QRect(20, 20, 111, 41) << prop << 26 << orange << false << true
+                            << "レベル１";
     QTest::addRow("Label8") << "Label8" << QRect(130, 10, 101, 41) << fixed << 30 << black << false << true << "0";
     QTest::addRow("Label7") << "Label7" << QRect(260, 10, 31, 31) << fixed << 30 << orange << false << false << "１";
     QTest::addRow("Image2") << "Image2" << QRect(260, 220, 26, 71) << none << 0 << QColor() << false << false << "";
     QTest::addRow("Line1") << "Line1" << QRect(420, 0, 1, 70) << none << 0 << QColor() << false << true << "";
-    QTest::addRow("Image1(0)") << "Image1(0)" << QRect(370, 80, 103, 105) << none << 0 << QColor() << false << false << "";
-    QTest::addRow("Image1(1)") << "Image1(1)" << QRect(370, 80, 106, 108) << none << 0 << QColor() << false << false << "";
+    QTest::addRow("Image1(0)") << "Image1(0)" << QRect(370, 80, 103, 105) << none << 0 << QColor() << false << false
+                               << "";
+    QTest::addRow("Image1(1)") << "Image1(1)" << QRect(370, 80, 106, 108) << none << 0 << QColor() << false << false
+                               << "";
     QTest::addRow("Label6(0)") << "Label6(0)" << QRect(180, 150, 171, 41) << fixed << 30 << red << true << true << "";
     QTest::addRow("Label2(3)") << "Label2(3)" << QRect(70, 200, 211, 51) << fixed << 28 << black << false << true << "";
     QTest::addRow("Label2(2)") << "Label2(2)" << QRect(70, 140, 211, 51) << fixed << 28 << black << false << true << "";
@@ -137,11 +144,14 @@ void TestLayout::controls_data()
     QTest::addRow("Label3(1)") << "Label3(1)" << QRect(20, 80, 41, 41) << fixed << 24 << blue << false << true << "１";
     QTest::addRow("Label1") << "Label1" << QRect(210, 90, 141, 141) << fixed << 120 << red << false << true << "";
     QTest::addRow("Label6(1)") << "Label6(1)" << QRect(180, 80, 171, 91) << fixed << 46 << red << true << true << "";
-    QTest::addRow("Label5(1)") << "Label5(1)" << QRect(430, 0, 71, 31) << fixed << 15 << red << false << true << "まちがい";
-    QTest::addRow("Label5(0)") << "Label5(0)" << QRect(350, 0, 51, 31) << fixed << 15 << green << false << true << "正解数";
+    QTest::addRow("Label5(1)") << "Label5(1)" << QRect(430, 0, 71, 31) << fixed << 15 << red << false << true
+                               << "まちがい";
+    QTest::addRow("Label5(0)") << "Label5(0)" << QRect(350, 0, 51, 31) << fixed << 15 << green << false << true
+                               << "正解数";
     // Reaches 4 pixels past the right edge of the client area, which clips it.
     QTest::addRow("Label4(1)") << "Label4(1)" << QRect(450, 20, 71, 61) << fixed << 30 << red << false << true << "";
-    QTest::addRow("Label4(0)") << "Label4(0)" << QRect(360, 20, 71, 61) << fixed << 30 << brightGreen << false << true << "";
+    QTest::addRow("Label4(0)") << "Label4(0)" << QRect(360, 20, 71, 61) << fixed << 30 << brightGreen << false << true
+                               << "";
     QTest::addRow("Image3") << "Image3" << QRect(330, 0, 181, 71) << none << 0 << QColor() << false << true << "";
 }
 
@@ -196,16 +206,26 @@ void TestLayout::fontsDrawTheirTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sample"); // what the label shows in play
 
-    QTest::addRow("level name") << "Label9" << "レベル１２３４５６";
-    QTest::addRow("score") << "Label8" << "-0123456789";
-    QTest::addRow("bonus") << "Label7" << "01234567891";
-    QTest::addRow("solved answer") << "Label6(0)" << "かんじ・もりはやしヤマ";
-    QTest::addRow("choice") << "Label2(1)" << "いち、みぎ・あめカタカナ";
-    QTest::addRow("numbers") << "Label3(1)" << "１２３";
-    QTest::addRow("prompt") << "Label1" << "一右雨円王音下火花貝学気九休玉金空月犬見漢字森林";
-    QTest::addRow("solved prompt") << "Label6(1)" << "一右雨円王音漢字森林";
-    QTest::addRow("titles") << "Label5(0)" << "正解数まちがい";
-    QTest::addRow("counts") << "Label4(1)" << "0123456789";
+    QTest::addRow("level name") << "Label9"
+                                << "レベル１２３４５６";
+    QTest::addRow("score") << "Label8"
+                           << "-0123456789";
+    QTest::addRow("bonus") << "Label7"
+                           << "01234567891";
+    QTest::addRow("solved answer") << "Label6(0)"
+                                   << "かんじ・もりはやしヤマ";
+    QTest::addRow("choice") << "Label2(1)"
+                            << "いち、みぎ・あめカタカナ";
+    QTest::addRow("numbers") << "Label3(1)"
+                             << "１２３";
+    QTest::addRow("prompt") << "Label1"
+                            << "一右雨円王音下火花貝学気九休玉金空月犬見漢字森林";
+    QTest::addRow("solved prompt") << "Label6(1)"
+                                   << "一右雨円王音漢字森林";
+    QTest::addRow("titles") << "Label5(0)"
+                            << "正解数まちがい";
+    QTest::addRow("counts") << "Label4(1)"
+                            << "0123456789";
 }
 
 // The resolved face itself must hold the glyphs: a label that borrows them
@@ -343,12 +363,18 @@ void TestLayout::wideTextIsDrawnNarrower_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("narrowed");
 
-    QTest::addRow("short solved answer") << "Label6(0)" << "キン・かね" << false;
-    QTest::addRow("long solved answer") << "Label6(0)" << "ヒョウ・こおり" << true;
-    QTest::addRow("longest choice of the levels") << "Label2(1)" << "ヒョウ・こおり" << false;
-    QTest::addRow("overlong choice") << "Label2(1)" << "ショウ・あきなう・あきない" << true;
-    QTest::addRow("lowest score") << "Label8" << "-32768" << false;
-    QTest::addRow("highest count") << "Label4(1)" << "32767" << true;
+    QTest::addRow("short solved answer") << "Label6(0)"
+                                         << "キン・かね" << false;
+    QTest::addRow("long solved answer") << "Label6(0)"
+                                        << "ヒョウ・こおり" << true;
+    QTest::addRow("longest choice of the levels") << "Label2(1)"
+                                                  << "ヒョウ・こおり" << false;
+    QTest::addRow("overlong choice") << "Label2(1)"
+                                     << "ショウ・あきなう・あきない" << true;
+    QTest::addRow("lowest score") << "Label8"
+                                  << "-32768" << false;
+    QTest::addRow("highest count") << "Label4(1)"
+                                   << "32767" << true;
 }
 
 // A text wider than its box keeps its height and every character, drawn
@@ -362,8 +388,10 @@ void TestLayout::wideTextIsDrawnNarrower()
     WindowFixture w;
     QLabel *label = w.label(name);
     const int pixelSize = label->font().pixelSize();
-    const Label which = name == "Label6(0)" ? Label::SolvedAnswer : name == "Label2(1)" ? Label::Choice1
-                      : name == "Label8"    ? Label::Score : Label::WrongCount;
+    const Label which = name == "Label6(0)" ? Label::SolvedAnswer
+        : name == "Label2(1)"               ? Label::Choice1
+        : name == "Label8"                  ? Label::Score
+                                            : Label::WrongCount;
 
     w.form->setLabelText(which, text);
     QCOMPARE(label->text(), text);
@@ -453,8 +481,8 @@ void TestLayout::timers()
     QFETCH(QString, name);
     QFETCH(Timer, role);
 
-    const auto setting = std::find_if(TimerTable.begin(), TimerTable.end(),
-                                      [role](const TimerSetting &s) { return s.timer == role; });
+    const auto setting =
+        std::find_if(TimerTable.begin(), TimerTable.end(), [role](const TimerSetting &s) { return s.timer == role; });
     QVERIFY(setting != TimerTable.end());
 
     WindowFixture w;
@@ -502,7 +530,8 @@ void TestLayout::startUpState()
         choices.append(w.label(choice)->text());
     }
     QVERIFY(choices.contains(QStringLiteral("L1A0")));
-    QCOMPARE(w.label(QStringLiteral("Label2(%1)").arg(w.form->rules().question().answerChoice))->text(), QStringLiteral("L1A0"));
+    QCOMPARE(w.label(QStringLiteral("Label2(%1)").arg(w.form->rules().question().answerChoice))->text(),
+             QStringLiteral("L1A0"));
 
     for (const char *hidden : {"Label7", "Image1(0)", "Image1(1)", "Image2"})
         QVERIFY2(!w.control(hidden)->isVisible(), hidden);

@@ -72,23 +72,55 @@ void TestMenus::items_data()
     QTest::addColumn<QString>("container"); // the menu that holds it, or "bar"
     QTest::addColumn<int>("position");
 
-    QTest::addRow("menu") << "menu" << "メニュー" << "bar" << 0;
-    QTest::addRow("tit") << "tit" << "タイトル" << "menu" << 0;
-    QTest::addRow("owaru") << "owaru" << "終了" << "menu" << 1;
+    QTest::addRow("menu") << "menu"
+                          << "メニュー"
+                          << "bar" << 0;
+    QTest::addRow("tit") << "tit"
+                         << "タイトル"
+                         << "menu" << 0;
+    QTest::addRow("owaru") << "owaru"
+                           << "終了"
+                           << "menu" << 1;
     // Half-width katakana, then a full-width digit.
-    QTest::addRow("one") << "one" << "\uFF9A\uFF8D\uFF9E\uFF99\uFF11" << "bar" << 1;
-    QTest::addRow("two") << "two" << "ﾚﾍﾞﾙ２" << "bar" << 2;
-    QTest::addRow("three") << "three" << "ﾚﾍﾞﾙ３" << "bar" << 3;
-    QTest::addRow("four") << "four" << "ﾚﾍﾞﾙ４" << "bar" << 4;
-    QTest::addRow("five") << "five" << "ﾚﾍﾞﾙ５" << "bar" << 5;
-    QTest::addRow("six") << "six" << "ﾚﾍﾞﾙ６" << "bar" << 6;
-    QTest::addRow("herupu") << "herupu" << "ヘルプ" << "bar" << 7;
-    QTest::addRow("kotokuri") << "kotokuri" << "言葉の上をクリックします" << "herupu" << 0;
-    QTest::addRow("setumei") << "setumei" << "60問正解で新たな学年の問題にちょうせんできます" << "herupu" << 1;
-    QTest::addRow("jk") << "jk" << "10問ごとにボーナス得点があります" << "herupu" << 2;
-    QTest::addRow("huj") << "huj" << "２回つづけてまちがえるとﾚﾍﾞﾙが下がります" << "herupu" << 3;
-    QTest::addRow("kiy") << "kiy" << "--------------------------------------------" << "herupu" << 4;
-    QTest::addRow("sakusha") << "sakusha" << "" << "herupu" << 5;
+    QTest::addRow("one") << "one"
+                         << "\uFF9A\uFF8D\uFF9E\uFF99\uFF11"
+                         << "bar" << 1;
+    QTest::addRow("two") << "two"
+                         << "ﾚﾍﾞﾙ２"
+                         << "bar" << 2;
+    QTest::addRow("three") << "three"
+                           << "ﾚﾍﾞﾙ３"
+                           << "bar" << 3;
+    QTest::addRow("four") << "four"
+                          << "ﾚﾍﾞﾙ４"
+                          << "bar" << 4;
+    QTest::addRow("five") << "five"
+                          << "ﾚﾍﾞﾙ５"
+                          << "bar" << 5;
+    QTest::addRow("six") << "six"
+                         << "ﾚﾍﾞﾙ６"
+                         << "bar" << 6;
+    QTest::addRow("herupu") << "herupu"
+                            << "ヘルプ"
+                            << "bar" << 7;
+    QTest::addRow("kotokuri") << "kotokuri"
+                              << "言葉の上をクリックします"
+                              << "herupu" << 0;
+    QTest::addRow("setumei") << "setumei"
+                             << "60問正解で新たな学年の問題にちょうせんできます"
+                             << "herupu" << 1;
+    QTest::addRow("jk") << "jk"
+                        << "10問ごとにボーナス得点があります"
+                        << "herupu" << 2;
+    QTest::addRow("huj") << "huj"
+                         << "２回つづけてまちがえるとﾚﾍﾞﾙが下がります"
+                         << "herupu" << 3;
+    QTest::addRow("kiy") << "kiy"
+                         << "--------------------------------------------"
+                         << "herupu" << 4;
+    QTest::addRow("sakusha") << "sakusha"
+                             << ""
+                             << "herupu" << 5;
 }
 
 void TestMenus::items()
@@ -108,8 +140,8 @@ void TestMenus::items()
     if (name == "kiy")
         QCOMPARE(action->text().size(), 44);
 
-    const QList<QAction *> siblings = container == "bar" ? w.form->menuBar()->actions()
-                                                         : w.form->findChild<QMenu *>(container)->actions();
+    const QList<QAction *> siblings =
+        container == "bar" ? w.form->menuBar()->actions() : w.form->findChild<QMenu *>(container)->actions();
     QCOMPARE(siblings.indexOf(action), position);
 
     QVERIFY(action->isVisible());

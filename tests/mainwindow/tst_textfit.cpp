@@ -161,12 +161,10 @@ void TestTextFit::fitsAsQtDrawsIt_data()
 
     QTest::addRow("choice that fits") << Box::Choice << QStringLiteral("ヒョウ・こおり") << false;
     QTest::addRow("overlong choice") << Box::Choice << QStringLiteral("ショウ・あきなう・あきない") << true;
-    QTest::addRow("much longer choice") << Box::Choice << QStringLiteral("ショウ・あきなう・あきないもの")
-                                        << true;
+    QTest::addRow("much longer choice") << Box::Choice << QStringLiteral("ショウ・あきなう・あきないもの") << true;
     QTest::addRow("Latin choice") << Box::Choice << QStringLiteral("Mmmmmmmmmmmmmmmm") << true;
     QTest::addRow("solved answer that fits") << Box::SolvedAnswer << QStringLiteral("キン・かね") << false;
-    QTest::addRow("long solved answer, centred") << Box::SolvedAnswer << QStringLiteral("ヒョウ・こおり")
-                                                 << true;
+    QTest::addRow("long solved answer, centred") << Box::SolvedAnswer << QStringLiteral("ヒョウ・こおり") << true;
     QTest::addRow("lowest score in its frame") << Box::Score << QStringLiteral("-32768") << false;
     QTest::addRow("score wider than its frame") << Box::Score << QStringLiteral("-32768-") << true;
     QTest::addRow("count that fits") << Box::Count << QStringLiteral("9999") << false;

@@ -48,7 +48,8 @@ int largestDifference(const QImage &a, const QImage &b, const QRect &area)
     return largest;
 }
 
-struct Run {
+struct Run
+{
     int exitCode = -1;
     QString errors;
 };
@@ -144,7 +145,8 @@ private slots:
                                 .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(editor.size(), QSize(size, size));
         QCOMPARE(quiz.size(), QSize(size, size));
-        const QImage badge = renderSvg(QStringLiteral(MOJINOMORI_EDITOR_BADGE), editor.size(), QRectF(0, 0, size, size));
+        const QImage badge =
+            renderSvg(QStringLiteral(MOJINOMORI_EDITOR_BADGE), editor.size(), QRectF(0, 0, size, size));
         QVERIFY(!badge.isNull());
 
         int clear = 0;
@@ -155,10 +157,12 @@ private slots:
                 const QRect pixel(x, y, 1, 1);
                 if (alpha == 0) {
                     ++clear;
-                    QVERIFY2(largestDifference(editor, quiz, pixel) <= 2, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    QVERIFY2(largestDifference(editor, quiz, pixel) <= 2,
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
                 } else if (alpha == 255) {
                     ++solid;
-                    QVERIFY2(largestDifference(editor, badge, pixel) <= 2, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    QVERIFY2(largestDifference(editor, badge, pixel) <= 2,
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
                 }
             }
         }
@@ -176,8 +180,8 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("tall.svg")),
                   "<svg xmlns='http://www.w3.org/2000/svg' viewBox='10 5 20 40'>"
                   "<rect x='10' y='5' width='20' height='40' fill='#0000FF'/></svg>");
-        const Run run = runTool({dir.filePath(QStringLiteral("tall.svg")), dir.filePath(QStringLiteral("out")),
-                                 QStringLiteral("42")});
+        const Run run = runTool(
+            {dir.filePath(QStringLiteral("tall.svg")), dir.filePath(QStringLiteral("out")), QStringLiteral("42")});
         QCOMPARE(run.exitCode, 0);
 
         QSvgRenderer square(dir.filePath(QStringLiteral("out/hicolor/scalable/apps/mojinomori.svg")));
@@ -205,35 +209,43 @@ private slots:
         QTest::addColumn<QStringList>("options"); // "BADGE" stands for badge.svg
         QTest::addColumn<QByteArray>("badge");    // badge.svg, if not empty
 
-        const QByteArray good = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 28'><rect width='30' height='28'/></svg>";
-        QTest::addRow("missing source") << QByteArray() << QStringList{"16"} << 1 << "cannot read" << QStringList{} << QByteArray();
-        QTest::addRow("not XML") << QByteArray("漢") << QStringList{"16"} << 1 << "in.svg:1:" << QStringList{} << QByteArray();
+        const QByteArray good =
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 28'><rect width='30' height='28'/></svg>";
+        QTest::addRow("missing source") << QByteArray() << QStringList{"16"} << 1 << "cannot read" << QStringList{}
+                                        << QByteArray();
+        QTest::addRow("not XML") << QByteArray("漢") << QStringList{"16"} << 1 << "in.svg:1:" << QStringList{}
+                                 << QByteArray();
         QTest::addRow("cut off") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 3 2'><rect")
                                  << QStringList{"16"} << 1 << "in.svg:1:" << QStringList{} << QByteArray();
-        QTest::addRow("not SVG") << QByteArray("<html><body/></html>") << QStringList{"16"} << 1 << "not <svg>" << QStringList{} << QByteArray();
-        QTest::addRow("no viewBox") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='28'><rect/></svg>")
+        QTest::addRow("not SVG") << QByteArray("<html><body/></html>") << QStringList{"16"} << 1 << "not <svg>"
+                                 << QStringList{} << QByteArray();
+        QTest::addRow("no viewBox") << QByteArray(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='28'><rect/></svg>")
                                     << QStringList{"16"} << 1 << "viewBox" << QStringList{} << QByteArray();
-        QTest::addRow("empty viewBox") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 0 28'><rect/></svg>")
+        QTest::addRow("empty viewBox") << QByteArray(
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 0 28'><rect/></svg>")
                                        << QStringList{"16"} << 1 << "viewBox" << QStringList{} << QByteArray();
         QTest::addRow("empty drawing") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 28'/>")
                                        << QStringList{"16"} << 1 << "no drawing" << QStringList{} << QByteArray();
         QTest::addRow("size 0") << good << QStringList{"16", "0"} << 2 << "not a size" << QStringList{} << QByteArray();
-        QTest::addRow("size not a number") << good << QStringList{"big"} << 2 << "not a size" << QStringList{} << QByteArray();
-        QTest::addRow("size too large") << good << QStringList{"1025"} << 2 << "not a size" << QStringList{} << QByteArray();
+        QTest::addRow("size not a number")
+            << good << QStringList{"big"} << 2 << "not a size" << QStringList{} << QByteArray();
+        QTest::addRow("size too large") << good << QStringList{"1025"} << 2 << "not a size" << QStringList{}
+                                        << QByteArray();
         QTest::addRow("no sizes") << good << QStringList{} << 2 << "usage" << QStringList{} << QByteArray();
-        QTest::addRow("badge not square") << good << QStringList{"16"} << 1 << "square viewBox"
-                                          << QStringList{"--overlay", "BADGE"}
-                                          << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 32 30'><rect/></svg>");
+        QTest::addRow("badge not square")
+            << good << QStringList{"16"} << 1 << "square viewBox" << QStringList{"--overlay", "BADGE"}
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 32 30'><rect/></svg>");
         QTest::addRow("badge missing") << good << QStringList{"16"} << 1 << "cannot read"
                                        << QStringList{"--overlay", "BADGE"} << QByteArray();
         QTest::addRow("badge not SVG") << good << QStringList{"16"} << 1 << "not <svg>"
                                        << QStringList{"--overlay", "BADGE"} << QByteArray("<html/>");
-        QTest::addRow("name with a slash") << good << QStringList{"16"} << 2 << "not an icon name"
-                                           << QStringList{"--name", "../x"} << QByteArray();
-        QTest::addRow("empty name") << good << QStringList{"16"} << 2 << "not an icon name"
-                                    << QStringList{"--name", ""} << QByteArray();
-        QTest::addRow("unknown option") << good << QStringList{"16"} << 2 << "usage"
-                                        << QStringList{"--size", "16"} << QByteArray();
+        QTest::addRow("name with a slash")
+            << good << QStringList{"16"} << 2 << "not an icon name" << QStringList{"--name", "../x"} << QByteArray();
+        QTest::addRow("empty name") << good << QStringList{"16"} << 2 << "not an icon name" << QStringList{"--name", ""}
+                                    << QByteArray();
+        QTest::addRow("unknown option") << good << QStringList{"16"} << 2 << "usage" << QStringList{"--size", "16"}
+                                        << QByteArray();
     }
 
     // A refusal names its cause and leaves no icon behind.

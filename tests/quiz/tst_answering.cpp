@@ -21,7 +21,7 @@ struct Counts
 struct LevelAfter
 {
     int level = 0;
-    QString items;      // level items one … six, '1' shown
+    QString items;       // level items one … six, '1' shown
     QString shownCounts; // right and wrong counts on screen, as "right/wrong"
     int rightCount = 0;
     int wrongCount = 0;
@@ -81,14 +81,13 @@ void TestAnswering::branches_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<Counts>("after");
 
-    QTest::addRow("right") << QString() << true
-                           << Counts{.rightCount = 1, .streaks = 1, .score = "0", .beeps = 1};
-    QTest::addRow("wrong") << QString() << false
-                           << Counts{.wrongCount = 1, .missStreak = 1, .score = "-5"};
+    QTest::addRow("right") << QString() << true << Counts{.rightCount = 1, .streaks = 1, .score = "0", .beeps = 1};
+    QTest::addRow("wrong") << QString() << false << Counts{.wrongCount = 1, .missStreak = 1, .score = "-5"};
     QTest::addRow("right while the prompt is still hidden")
         << "R" << true << Counts{.rightCount = 2, .streaks = 2, .score = "0", .beeps = 2};
     QTest::addRow("wrong while the solved pair shows")
-        << "R" << false << Counts{.rightCount = 1, .wrongCount = 1, .missStreak = 1, .streaks = 1, .score = "-5", .beeps = 1};
+        << "R" << false
+        << Counts{.rightCount = 1, .wrongCount = 1, .missStreak = 1, .streaks = 1, .score = "-5", .beeps = 1};
     QTest::addRow("right after a wrong")
         << "W" << true << Counts{.rightCount = 1, .wrongCount = 1, .streaks = 1, .score = "-5", .beeps = 1};
 }
@@ -182,28 +181,43 @@ void TestAnswering::levelDown_data()
     QTest::addColumn<QString>("answers");
     QTest::addColumn<LevelAfter>("after");
 
-    QTest::addRow("wrong, right, wrong lowers nothing")
-        << 3 << "WRW"
-        << LevelAfter{.level = 3, .items = "111000", .shownCounts = "1/2", .rightCount = 1, .wrongCount = 2,
-                      .missStreak = 1, .levelRight = 1, .questionsAsked = 4};
-    QTest::addRow("two misses at level 1 restart level 1")
-        << 0 << "RWW"
-        << LevelAfter{.level = 1, .items = "100000", .shownCounts = "0/0", .levelRight = 1, .questionsAsked = 2,
-                      .newRun = true};
-    QTest::addRow("two misses at level 3 drop to level 2")
-        << 3 << "RWW"
-        << LevelAfter{.level = 2, .items = "110000", .shownCounts = "0/0", .levelRight = 1, .questionsAsked = 2,
-                      .newRun = true};
+    QTest::addRow("wrong, right, wrong lowers nothing") << 3 << "WRW"
+                                                        << LevelAfter{.level = 3,
+                                                                      .items = "111000",
+                                                                      .shownCounts = "1/2",
+                                                                      .rightCount = 1,
+                                                                      .wrongCount = 2,
+                                                                      .missStreak = 1,
+                                                                      .levelRight = 1,
+                                                                      .questionsAsked = 4};
+    QTest::addRow("two misses at level 1 restart level 1") << 0 << "RWW"
+                                                           << LevelAfter{.level = 1,
+                                                                         .items = "100000",
+                                                                         .shownCounts = "0/0",
+                                                                         .levelRight = 1,
+                                                                         .questionsAsked = 2,
+                                                                         .newRun = true};
+    QTest::addRow("two misses at level 3 drop to level 2") << 3 << "RWW"
+                                                           << LevelAfter{.level = 2,
+                                                                         .items = "110000",
+                                                                         .shownCounts = "0/0",
+                                                                         .levelRight = 1,
+                                                                         .questionsAsked = 2,
+                                                                         .newRun = true};
     QTest::addRow("two misses at level 6 drop to level 5")
         << 6 << "WW"
         << LevelAfter{.level = 5, .items = "111110", .shownCounts = "0/0", .questionsAsked = 2, .newRun = true};
     QTest::addRow("four misses from level 3 reach level 1")
         << 3 << "WWWW"
         << LevelAfter{.level = 1, .items = "100000", .shownCounts = "0/0", .questionsAsked = 2, .newRun = true};
-    QTest::addRow("a third miss starts a new streak")
-        << 2 << "WWW"
-        << LevelAfter{.level = 1, .items = "100000", .shownCounts = "0/1", .wrongCount = 1, .missStreak = 1,
-                      .questionsAsked = 3, .newRun = true};
+    QTest::addRow("a third miss starts a new streak") << 2 << "WWW"
+                                                      << LevelAfter{.level = 1,
+                                                                    .items = "100000",
+                                                                    .shownCounts = "0/1",
+                                                                    .wrongCount = 1,
+                                                                    .missStreak = 1,
+                                                                    .questionsAsked = 3,
+                                                                    .newRun = true};
 }
 
 void TestAnswering::levelDown()
@@ -219,7 +233,7 @@ void TestAnswering::levelDown()
 
 void TestAnswering::levelUp_data()
 {
-    QTest::addColumn<int>("pickLevel"); // picked from the menu after start-up; 0: none
+    QTest::addColumn<int>("pickLevel");  // picked from the menu after start-up; 0: none
     QTest::addColumn<int>("levelRight"); // right answers toward the next level before these
     QTest::addColumn<QString>("answers");
     QTest::addColumn<LevelAfter>("after");
@@ -227,10 +241,13 @@ void TestAnswering::levelUp_data()
     QTest::addRow("levelRight counts across level runs")
         << 3 << 40 << "WW" + QString(21, QLatin1Char('R'))
         << LevelAfter{.level = 3, .items = "111000", .shownCounts = "21/0", .questionsAsked = 2, .newRun = true};
-    QTest::addRow("the 60th counted answer changes nothing")
-        << 2 << 59 << "R"
-        << LevelAfter{.level = 2, .items = "110000", .shownCounts = "1/0", .rightCount = 1, .levelRight = 60,
-                      .questionsAsked = 2};
+    QTest::addRow("the 60th counted answer changes nothing") << 2 << 59 << "R"
+                                                             << LevelAfter{.level = 2,
+                                                                           .items = "110000",
+                                                                           .shownCounts = "1/0",
+                                                                           .rightCount = 1,
+                                                                           .levelRight = 60,
+                                                                           .questionsAsked = 2};
     QTest::addRow("a level-up shows the finished run's counts")
         << 2 << 60 << "WR"
         << LevelAfter{.level = 3, .items = "111000", .shownCounts = "1/1", .questionsAsked = 2, .newRun = true};
@@ -248,10 +265,13 @@ void TestAnswering::levelUp_data()
         << 5 << 60 << "R"
         << LevelAfter{.level = 6, .items = "111111", .shownCounts = "1/0", .questionsAsked = 2, .newRun = true};
     // Level 6 is the last: its 61st answer only starts the count again.
-    QTest::addRow("the 61st at level 6 keeps the level-6 run")
-        << 6 << 60 << "WR"
-        << LevelAfter{.level = 6, .items = "111111", .shownCounts = "1/1", .rightCount = 1, .wrongCount = 1,
-                      .questionsAsked = 3};
+    QTest::addRow("the 61st at level 6 keeps the level-6 run") << 6 << 60 << "WR"
+                                                               << LevelAfter{.level = 6,
+                                                                             .items = "111111",
+                                                                             .shownCounts = "1/1",
+                                                                             .rightCount = 1,
+                                                                             .wrongCount = 1,
+                                                                             .questionsAsked = 3};
 }
 
 void TestAnswering::levelUp()
@@ -294,8 +314,7 @@ void TestAnswering::identicalAnswerTexts()
     QFETCH(bool, right);
 
     const Entries entries{{"日", "ひ"}, {"火", "ひ"}, {"木", "き"}, {"水", "みず"}, {"灯", "ひ"}};
-    QuizFixture quiz({.levelOne = entries,
-                      .draws = alternativeDraws(int(entries.size()), alternatives) << answerDraw});
+    QuizFixture quiz({.levelOne = entries, .draws = alternativeDraws(int(entries.size()), alternatives) << answerDraw});
     QCOMPARE(quiz.prompt(), QStringLiteral("日"));
     QStringList shown;
     for (int k = 1; k <= Question::ChoiceCount; ++k)

@@ -185,17 +185,23 @@ private slots:
     void settlement_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("startScore"); // the score the quiz begins with
+        QTest::addColumn<int>("startScore");      // the score the quiz begins with
         QTest::addColumn<int>("numberAtRiseEnd"); // -1: as it ran
         QTest::addColumn<QString>("bonus");
         QTest::addColumn<QString>("score");
 
-        QTest::addRow("a bonus of 0") << QString() << 0 << 20 << "0" << "0";
-        QTest::addRow("a bonus of 0 after a miss") << "W" << 0 << 20 << "0" << "-5";
-        QTest::addRow("the highest bonus") << QString() << 0 << 19 << "20" << "20";
-        QTest::addRow("as it ran") << "WW" << 0 << -1 << "12" << "2";
-        QTest::addRow("near the upper limit") << QString() << 32760 << -1 << "12" << "32767";
-        QTest::addRow("at the upper limit") << QString() << 32767 << -1 << "12" << "32767";
+        QTest::addRow("a bonus of 0") << QString() << 0 << 20 << "0"
+                                      << "0";
+        QTest::addRow("a bonus of 0 after a miss") << "W" << 0 << 20 << "0"
+                                                   << "-5";
+        QTest::addRow("the highest bonus") << QString() << 0 << 19 << "20"
+                                           << "20";
+        QTest::addRow("as it ran") << "WW" << 0 << -1 << "12"
+                                   << "2";
+        QTest::addRow("near the upper limit") << QString() << 32760 << -1 << "12"
+                                              << "32767";
+        QTest::addRow("at the upper limit") << QString() << 32767 << -1 << "12"
+                                            << "32767";
     }
 
     void settlement()
@@ -364,9 +370,9 @@ private slots:
     // starts and the draw goes on as usual.
     void sixtyFirstRightAnswerAndTheBonusCount_data()
     {
-        QTest::addColumn<int>("pickLevel"); // from the menu after start-up; 0: none
+        QTest::addColumn<int>("pickLevel");  // from the menu after start-up; 0: none
         QTest::addColumn<bool>("drawFirst"); // ten right answers and their draw before
-        QTest::addColumn<int>("rights"); // the last of them is the 61st
+        QTest::addColumn<int>("rights");     // the last of them is the 61st
         QTest::addColumn<DrawAfter>("after");
 
         QTest::addRow("the 10th: no draw")
@@ -375,10 +381,13 @@ private slots:
         QTest::addRow("the 9th: no preview") << 0 << false << 9 << DrawAfter{.level = 2, .rocketTop = 2640};
         QTest::addRow("the 1st after a draw: no reset")
             << 0 << true << 1 << DrawAfter{.level = 2, .numberShown = true, .rocketTop = 360};
-        QTest::addRow("the 10th at level 6: the draw goes on")
-            << 6 << false << 10
-            << DrawAfter{.level = 6, .rising = true, .spinning = true, .rocketShown = true, .numberShown = true,
-                         .rocketTop = 2640};
+        QTest::addRow("the 10th at level 6: the draw goes on") << 6 << false << 10
+                                                               << DrawAfter{.level = 6,
+                                                                            .rising = true,
+                                                                            .spinning = true,
+                                                                            .rocketShown = true,
+                                                                            .numberShown = true,
+                                                                            .rocketTop = 2640};
     }
 
     void sixtyFirstRightAnswerAndTheBonusCount()

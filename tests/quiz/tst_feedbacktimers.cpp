@@ -113,7 +113,8 @@ private slots:
         QTest::addRow("1 ms later") << qint64(1) << qint64(999) << qint64(2499) << qint64(2999);
         QTest::addRow("mid feedback interval") << qint64(250) << qint64(750) << qint64(2250) << qint64(2750);
         QTest::addRow("just before a feedback tick") << qint64(499) << qint64(501) << qint64(2001) << qint64(2501);
-        QTest::addRow("right after a feedback-only tick") << qint64(500) << qint64(1000) << qint64(2500) << qint64(2500);
+        QTest::addRow("right after a feedback-only tick")
+            << qint64(500) << qint64(1000) << qint64(2500) << qint64(2500);
         QTest::addRow("three quarters") << qint64(750) << qint64(750) << qint64(2250) << qint64(2250);
         QTest::addRow("just before both ticks") << qint64(999) << qint64(501) << qint64(2001) << qint64(2001);
     }

@@ -15,11 +15,16 @@ namespace {
 QString encodingLabel(LevelFileEncoding encoding)
 {
     switch (encoding) {
-    case LevelFileEncoding::ShiftJis: return QStringLiteral("Shift-JIS");
-    case LevelFileEncoding::Utf8: return QStringLiteral("UTF-8");
-    case LevelFileEncoding::Utf8WithBom: return QStringLiteral("UTF-8 with BOM");
-    case LevelFileEncoding::Utf16LE: return QStringLiteral("UTF-16LE");
-    case LevelFileEncoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    case LevelFileEncoding::ShiftJis:
+        return QStringLiteral("Shift-JIS");
+    case LevelFileEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case LevelFileEncoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 with BOM");
+    case LevelFileEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
+    case LevelFileEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
     }
     return {};
 }
@@ -33,8 +38,7 @@ struct Parsed
     QList<bool> truncated;
 };
 
-LevelFileReading readBytes(const QByteArray &bytes,
-                           LevelFileReading::Scope scope = LevelFileReading::Scope::WholeFile)
+LevelFileReading readBytes(const QByteArray &bytes, LevelFileReading::Scope scope = LevelFileReading::Scope::WholeFile)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -73,8 +77,14 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
     return QByteArray(encoder.encode(text));
 }
 
-QByteArray utf16le(const char16_t *text) { return utf16(QString::fromUtf16(text), QStringConverter::Utf16LE); }
-QByteArray utf16be(const char16_t *text) { return utf16(QString::fromUtf16(text), QStringConverter::Utf16BE); }
+QByteArray utf16le(const char16_t *text)
+{
+    return utf16(QString::fromUtf16(text), QStringConverter::Utf16LE);
+}
+QByteArray utf16be(const char16_t *text)
+{
+    return utf16(QString::fromUtf16(text), QStringConverter::Utf16BE);
+}
 
 QByteArray repeated(const QByteArray &line, int count)
 {
@@ -143,8 +153,7 @@ void TestLevelFile::fields_data()
     QTest::addRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",x") << QStringList{"say \"hi\"", "x"};
     QTest::addRow("empty quoted field") << QByteArray("\"\",x") << QStringList{"", "x"};
     QTest::addRow("quote inside unquoted text") << QByteArray("a\"b,c") << QStringList{"a\"b", "c"};
-    QTest::addRow("unclosed quote ends at the line end")
-        << QByteArray("\"a,b\r\nc,d") << QStringList{"a,b", "c", "d"};
+    QTest::addRow("unclosed quote ends at the line end") << QByteArray("\"a,b\r\nc,d") << QStringList{"a,b", "c", "d"};
     QTest::addRow("DOS end-of-file mark") << QByteArray("a,b\r\n\x1a garbage,x") << QStringList{"a", "b"};
     QTest::addRow("UTF-8 byte order mark")
         << QByteArray("\xef\xbb\xbf\xe4\xb8\x80,\xe3\x82\xa4\xe3\x83\x81") << QStringList{u"一"_qs, u"イチ"_qs};
@@ -168,7 +177,9 @@ void TestLevelFile::decoding_data()
     QTest::addRow("NEC special") << QByteArray("\x87\x40") << u"①"_qs << false;
     QTest::addRow("IBM extension") << QByteArray("\xfb\xfc") << u"髙"_qs << false;
     QTest::addRow("wave dash as Windows maps it") << QByteArray("\x81\x60") << u"～"_qs << false;
-    QTest::addRow("byte that is no character") << QByteArray("a\x81\xff" "b") << u"a\uFFFD\uFFFDb"_qs << true;
+    QTest::addRow("byte that is no character") << QByteArray("a\x81\xff"
+                                                             "b")
+                                               << u"a\uFFFD\uFFFDb"_qs << true;
     QTest::addRow("lead byte cut off by a comma") << QByteArray("x\x88,y") << u"x\uFFFD"_qs << true;
     QTest::addRow("unmapped double byte") << QByteArray("\x85\x40") << u"\uFFFD"_qs << true;
     // A field with one bad character is decoded again character by
@@ -180,12 +191,17 @@ void TestLevelFile::decoding_data()
         << QByteArray("\x85\x40\xe0\x80") << u"\uFFFD烙"_qs << true;
     QTest::addRow("lead byte 0xFC among bad bytes") << QByteArray("\xfc\x4b\x85\x40") << u"黑\uFFFD"_qs << true;
     QTest::addRow("trail byte 0x7E among bad bytes") << QByteArray("\x9f\x7e\x85\x40") << u"毯\uFFFD"_qs << true;
-    QTest::addRow("invalid UTF-8 after a BOM") << QByteArray("\xef\xbb\xbf\xff" "a") << u"\uFFFDa"_qs << true;
+    QTest::addRow("invalid UTF-8 after a BOM") << QByteArray("\xef\xbb\xbf\xff"
+                                                             "a")
+                                               << u"\uFFFDa"_qs << true;
     QTest::addRow("UTF-16LE") << utf16le(u"一,イチ") << u"一"_qs << false;
     QTest::addRow("UTF-16BE") << utf16be(u"一,イチ") << u"一"_qs << false;
     QTest::addRow("UTF-16 surrogate pair") << utf16le(u"𠮷野家,よしのや") << u"𠮷野家"_qs << false;
-    QTest::addRow("UTF-16 lone surrogate")
-        << QByteArray("\xff\xfe" "a\0\x00\xd8" "b\0,\0", 10) << u"a\uFFFDb"_qs << true;
+    QTest::addRow("UTF-16 lone surrogate") << QByteArray("\xff\xfe"
+                                                         "a\0\x00\xd8"
+                                                         "b\0,\0",
+                                                         10)
+                                           << u"a\uFFFDb"_qs << true;
     QTest::addRow("UTF-16 NUL") << QByteArray("\xfe\xff\0a\0\0\0b", 8) << u"a\uFFFDb"_qs << true;
 }
 
@@ -205,8 +221,8 @@ void TestLevelFile::undecodableBytesDoNotEndTheReading()
 {
     const Parsed parsed =
         parseAll(QByteArray("\x81\xff,a\r\n") + sjis(u"二,ニ・ふたつ\r\n") + QByteArray("\xff,\x85\x40\r\n"));
-    QCOMPARE(parsed.texts, (QStringList{u"\uFFFD\uFFFD"_qs, u"a"_qs, u"二"_qs, u"ニ・ふたつ"_qs, u"\uFFFD"_qs,
-                                        u"\uFFFD"_qs}));
+    QCOMPARE(parsed.texts,
+             (QStringList{u"\uFFFD\uFFFD"_qs, u"a"_qs, u"二"_qs, u"ニ・ふたつ"_qs, u"\uFFFD"_qs, u"\uFFFD"_qs}));
     QCOMPARE(parsed.undecodable, (QList<bool>{true, false, false, false, true, true}));
 }
 
@@ -238,22 +254,27 @@ void TestLevelFile::encoding_data()
     // past the DOS end-of-file mark.
     // The entries the quiz keeps are 201, not one fewer.
     QTest::addRow("invalid byte in the 201st entry's prompt")
-        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "\xff,x\r\n"
+        << "Shift-JIS" << u"荳\uFFFD"_qs;
     QTest::addRow("invalid byte in the 201st entry's answer")
-        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "x,\xff\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
-    QTest::addRow("invalid byte past the 201st entry")
-        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200) + "\xff,x\r\n" << "UTF-8" << u"一"_qs;
-    QTest::addRow("invalid byte past the end mark") << fourUtf8 + "\x1a\xff\xfe" << "UTF-8" << u"一"_qs;
+        << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 199) + "x,\xff\r\n"
+        << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("invalid byte past the 201st entry") << utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200) + "\xff,x\r\n"
+                                                       << "UTF-8" << u"一"_qs;
+    QTest::addRow("invalid byte past the end mark") << fourUtf8 + "\x1a\xff\xfe"
+                                                    << "UTF-8" << u"一"_qs;
     // A field too long to keep is still scanned through.
-    QTest::addRow("invalid byte deep in a long field")
-        << fourUtf8 + repeated(utf8(u"字"), 3000) + "\xff,x\r\n" << "Shift-JIS" << u"荳\uFFFD"_qs;
-    QTest::addRow("long UTF-8 field") << fourUtf8 + repeated(utf8(u"字"), 3000) + ",x\r\n" << "UTF-8" << u"一"_qs;
+    QTest::addRow("invalid byte deep in a long field") << fourUtf8 + repeated(utf8(u"字"), 3000) + "\xff,x\r\n"
+                                                       << "Shift-JIS" << u"荳\uFFFD"_qs;
+    QTest::addRow("long UTF-8 field") << fourUtf8 + repeated(utf8(u"字"), 3000) + ",x\r\n"
+                                      << "UTF-8" << u"一"_qs;
     // A long field is checked in blocks of 4096 bytes; four-byte characters
     // after a lead of 0, 2, 3 and 5 bytes end the first block after each
     // byte of a character.
     for (const char16_t *lead : {u"", u"é", u"字", u"字é"}) {
         QTest::addRow("long UTF-8 field of four-byte characters after \"%s\"", qPrintable(QString::fromUtf16(lead)))
-            << fourUtf8 + utf8(lead) + repeated(utf8(u"𠮷"), 1100) + ",x\r\n" << "UTF-8" << u"一"_qs;
+            << fourUtf8 + utf8(lead) + repeated(utf8(u"𠮷"), 1100) + ",x\r\n"
+            << "UTF-8" << u"一"_qs;
     }
 }
 
@@ -279,8 +300,7 @@ void TestLevelFile::shiftJisIsNeverTakenForUtf8_data()
     QTest::addRow("hiragana") << u"いち,ひとつ\r\nに,ふたつ\r\n"_qs;
     QTest::addRow("full-width katakana") << u"イチ,ニ\r\nサン,シ\r\n"_qs;
     QTest::addRow("half-width katakana") << u"ｲﾁ,ﾋﾄﾂ\r\nﾆ,ﾌﾀﾂ\r\nｻﾝ,ﾐｯﾂ\r\n"_qs;
-    QTest::addRow("half-width katakana words")
-        << u"ﾃｽﾄ,ﾃﾞｰﾀ\r\nﾄｳｷｮｳ,ｵｵｻｶ\r\nﾚﾍﾞﾙ,ｹﾞｰﾑ\r\nｶﾞｯｺｳ,ｾﾝｾｲ\r\n"_qs;
+    QTest::addRow("half-width katakana words") << u"ﾃｽﾄ,ﾃﾞｰﾀ\r\nﾄｳｷｮｳ,ｵｵｻｶ\r\nﾚﾍﾞﾙ,ｹﾞｰﾑ\r\nｶﾞｯｺｳ,ｾﾝｾｲ\r\n"_qs;
     QTest::addRow("half-width katakana after kanji") << u"東京,ﾄｳｷｮｳ\r\n大阪,ｵｵｻｶ\r\n"_qs;
     QTest::addRow("JIS level 2 kanji") << u"薔薇,バラ\r\n麒麟,キリン\r\n鬱,ウツ\r\n"_qs;
     QTest::addRow("NEC and IBM extensions") << u"①,髙﨑\r\n㈱,ｶﾌﾞ\r\n"_qs;
@@ -305,7 +325,8 @@ void TestLevelFile::sameFieldsInEveryEncoding_data()
     QTest::addColumn<QByteArray>("bytes");
 
     // Everything after the DOS end-of-file mark, U+001A, is ignored.
-    const QString text = u"一,\"イチ, ひとつ\"\r\n \r\n二 ,ニ,\r\n三\rサン\n\"四\"\"\",ｼ"_qs + QChar(0x1a) + u"五,ゴ"_qs;
+    const QString text =
+        u"一,\"イチ, ひとつ\"\r\n \r\n二 ,ニ,\r\n三\rサン\n\"四\"\"\",ｼ"_qs + QChar(0x1a) + u"五,ゴ"_qs;
     const auto withoutBom = [&](QStringConverter::Encoding encoding) {
         QStringEncoder encoder(encoding);
         return QByteArray(encoder.encode(text));
@@ -323,8 +344,9 @@ void TestLevelFile::sameFieldsInEveryEncoding()
     QFETCH(QByteArray, bytes);
 
     const Parsed parsed = parseAll(bytes);
-    QCOMPARE(parsed.texts, (QStringList{u"一"_qs, u"イチ, ひとつ"_qs, u"二"_qs, u"ニ"_qs, u"三"_qs, u"サン"_qs,
-                                        u"四\""_qs, u"ｼ"_qs}));
+    QCOMPARE(
+        parsed.texts,
+        (QStringList{u"一"_qs, u"イチ, ひとつ"_qs, u"二"_qs, u"ニ"_qs, u"三"_qs, u"サン"_qs, u"四\""_qs, u"ｼ"_qs}));
     QCOMPARE(parsed.lines, (QList<qint64>{1, 1, 3, 3, 4, 5, 6, 6}));
     QVERIFY(!parsed.undecodable.contains(true));
 }
@@ -356,20 +378,19 @@ void TestLevelFile::overlongFieldIsCutBetweenCharacters_data()
 
     // 字 is 8E 9A in Shift-JIS, its second byte in the range of first
     // bytes: only counting from the start tells a whole 字 from a cut one.
-    QTest::addRow("Shift-JIS, cut inside 字") << LevelFolder::cp932(withNext(field(u"x", u"字", 3000)))
-                                                << field(u"x", u"字", 2047);
-    QTest::addRow("Shift-JIS, cut right after 字") << LevelFolder::cp932(withNext(field(u"xy", u"字", 3000)))
-                                                     << field(u"xy", u"字", 2047);
-    QTest::addRow("UTF-8, cut right after 字") << withNext(field(u"x", u"字", 3000)).toUtf8()
-                                                 << field(u"x", u"字", 1365);
-    QTest::addRow("UTF-8, cut after the first byte of 字") << withNext(field(u"", u"字", 3000)).toUtf8()
-                                                             << field(u"", u"字", 1365);
-    QTest::addRow("UTF-8, cut after two bytes of 字") << withNext(field(u"xy", u"字", 3000)).toUtf8()
-                                                        << field(u"xy", u"字", 1364);
-    QTest::addRow("UTF-8, cut right after 𠮷") << withNext(field(u"", u"𠮷", 1100)).toUtf8()
-                                                 << field(u"", u"𠮷", 1024);
-    QTest::addRow("UTF-8, cut after three bytes of 𠮷") << withNext(field(u"x", u"𠮷", 1100)).toUtf8()
-                                                          << field(u"x", u"𠮷", 1023);
+    QTest::addRow("Shift-JIS, cut inside 字")
+        << LevelFolder::cp932(withNext(field(u"x", u"字", 3000))) << field(u"x", u"字", 2047);
+    QTest::addRow("Shift-JIS, cut right after 字")
+        << LevelFolder::cp932(withNext(field(u"xy", u"字", 3000))) << field(u"xy", u"字", 2047);
+    QTest::addRow("UTF-8, cut right after 字")
+        << withNext(field(u"x", u"字", 3000)).toUtf8() << field(u"x", u"字", 1365);
+    QTest::addRow("UTF-8, cut after the first byte of 字")
+        << withNext(field(u"", u"字", 3000)).toUtf8() << field(u"", u"字", 1365);
+    QTest::addRow("UTF-8, cut after two bytes of 字")
+        << withNext(field(u"xy", u"字", 3000)).toUtf8() << field(u"xy", u"字", 1364);
+    QTest::addRow("UTF-8, cut right after 𠮷") << withNext(field(u"", u"𠮷", 1100)).toUtf8() << field(u"", u"𠮷", 1024);
+    QTest::addRow("UTF-8, cut after three bytes of 𠮷")
+        << withNext(field(u"x", u"𠮷", 1100)).toUtf8() << field(u"x", u"𠮷", 1023);
     // A UTF-16 field is measured in the UTF-8 it turns into.
     QTest::addRow("UTF-16, cut right after 字")
         << utf16(withNext(field(u"x", u"字", 3000)), QStringConverter::Utf16LE) << field(u"x", u"字", 1365);
@@ -406,10 +427,14 @@ void TestLevelFile::entries_data()
         return bytes;
     };
     QTest::addRow("empty file") << QByteArray() << 0 << QString() << QString();
-    QTest::addRow("line end after the last entry") << QByteArray("a,b\r\nc,d\r\n") << 2 << "c" << "d";
-    QTest::addRow("odd field count drops the lone prompt") << QByteArray("a,b\r\nc") << 1 << "a" << "b";
-    QTest::addRow("201 entries") << numbered(201) << 201 << "P200" << "A200";
-    QTest::addRow("250 entries keep the first 201") << numbered(250) << 201 << "P200" << "A200";
+    QTest::addRow("line end after the last entry") << QByteArray("a,b\r\nc,d\r\n") << 2 << "c"
+                                                   << "d";
+    QTest::addRow("odd field count drops the lone prompt") << QByteArray("a,b\r\nc") << 1 << "a"
+                                                           << "b";
+    QTest::addRow("201 entries") << numbered(201) << 201 << "P200"
+                                 << "A200";
+    QTest::addRow("250 entries keep the first 201") << numbered(250) << 201 << "P200"
+                                                    << "A200";
 }
 
 void TestLevelFile::entries()
@@ -565,13 +590,13 @@ void TestLevelFile::everyFieldForAnEditor_data()
     QTest::addColumn<int>("lastLine");
 
     const QByteArray kept = utf8(u"一,イチ\r\n") + repeated("a,b\r\n", 200);
-    QTest::addRow("Shift-JIS past the limit") << repeated(sjis(u"一,イチ\r\n"), 250) + sjis(u"二") << "Shift-JIS"
-                                              << QStringList{u"一"_qs, u"イチ"_qs, u"二"_qs}
-                                              << QList<bool>{false, false, false} << 251;
+    QTest::addRow("Shift-JIS past the limit")
+        << repeated(sjis(u"一,イチ\r\n"), 250) + sjis(u"二") << "Shift-JIS"
+        << QStringList{u"一"_qs, u"イチ"_qs, u"二"_qs} << QList<bool>{false, false, false} << 251;
     // The kept fields decide; a bad byte past them is a bad byte in UTF-8.
-    QTest::addRow("a bad byte past the limit") << kept + "c,\xff\r\n" << "UTF-8"
-                                               << QStringList{u"b"_qs, u"c"_qs, u"\uFFFD"_qs}
-                                               << QList<bool>{false, false, true} << 202;
+    QTest::addRow("a bad byte past the limit")
+        << kept + "c,\xff\r\n"
+        << "UTF-8" << QStringList{u"b"_qs, u"c"_qs, u"\uFFFD"_qs} << QList<bool>{false, false, true} << 202;
     QTest::addRow("UTF-16 past the limit")
         << utf16(QString::fromUtf16(u"一,イチ\r\n").repeated(202), QStringConverter::Utf16BE) << "UTF-16BE"
         << QStringList{u"イチ"_qs, u"一"_qs, u"イチ"_qs} << QList<bool>{false, false, false} << 202;

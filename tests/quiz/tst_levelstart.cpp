@@ -61,11 +61,16 @@ void TestLevelStart::levelStartHidesTheItemsAbove_data()
     QTest::addColumn<QString>("itemsBefore");
     QTest::addColumn<QString>("itemsAfter");
 
-    QTest::addRow("level 1") << 1 << "111111" << "100000";
-    QTest::addRow("level 3") << 3 << "111111" << "111000";
-    QTest::addRow("level 3 keeps the items below as they were") << 3 << "101100" << "101000";
-    QTest::addRow("level 5") << 5 << "111111" << "111110";
-    QTest::addRow("level 6 hides nothing") << 6 << "111111" << "111111";
+    QTest::addRow("level 1") << 1 << "111111"
+                             << "100000";
+    QTest::addRow("level 3") << 3 << "111111"
+                             << "111000";
+    QTest::addRow("level 3 keeps the items below as they were") << 3 << "101100"
+                                                                << "101000";
+    QTest::addRow("level 5") << 5 << "111111"
+                             << "111110";
+    QTest::addRow("level 6 hides nothing") << 6 << "111111"
+                                           << "111111";
 }
 
 void TestLevelStart::levelStartHidesTheItemsAbove()
@@ -146,8 +151,7 @@ void TestLevelStart::levelStartEmptiesTheBankBeyondTheNewCount()
 
     QCOMPARE(quiz.levels().entryCount(), 5);
     for (int i = 5; i < QuestionBank::Size; ++i) {
-        QVERIFY2(quiz.bank().prompts[i].isEmpty() && quiz.bank().answers[i].isEmpty(),
-                 qPrintable(QString::number(i)));
+        QVERIFY2(quiz.bank().prompts[i].isEmpty() && quiz.bank().answers[i].isEmpty(), qPrintable(QString::number(i)));
     }
 }
 
@@ -190,12 +194,18 @@ void TestLevelStart::unplayableFilesAreReported_data()
     QTest::addColumn<QString>("reasonPart");
 
     // The reasons as the code writes them; the user reads them translated.
-    QTest::addRow("missing") << "missing" << "does not exist";
-    QTest::addRow("folder") << "folder" << "folder";
-    QTest::addRow("link to a missing file") << "dangling link" << "does not exist";
-    QTest::addRow("empty") << "empty" << "Only 0 entries";
-    QTest::addRow("three entries") << "three" << "Only 3 entries";
-    QTest::addRow("five entries, two without a prompt") << "empty prompts" << "Only 3 entries";
+    QTest::addRow("missing") << "missing"
+                             << "does not exist";
+    QTest::addRow("folder") << "folder"
+                            << "folder";
+    QTest::addRow("link to a missing file") << "dangling link"
+                                            << "does not exist";
+    QTest::addRow("empty") << "empty"
+                           << "Only 0 entries";
+    QTest::addRow("three entries") << "three"
+                                   << "Only 3 entries";
+    QTest::addRow("five entries, two without a prompt") << "empty prompts"
+                                                        << "Only 3 entries";
 }
 
 void TestLevelStart::unplayableFilesAreReported()
@@ -264,8 +274,16 @@ void TestLevelStart::fewerThanFourAvailableRestartsInsteadOfHanging()
 {
     // Ten entries, four with a prompt: the count of questions alone would
     // allow seven, but one right answer leaves only three entries to draw.
-    QuizFixture quiz({.levelOne = {{"a", "A"}, {"", "1"}, {"b", "B"}, {"", "2"}, {"", "3"},
-                                   {"c", "C"}, {"", "4"}, {"d", "D"}, {"", "5"}, {"", "6"}}});
+    QuizFixture quiz({.levelOne = {{"a", "A"},
+                                   {"", "1"},
+                                   {"b", "B"},
+                                   {"", "2"},
+                                   {"", "3"},
+                                   {"c", "C"},
+                                   {"", "4"},
+                                   {"d", "D"},
+                                   {"", "5"},
+                                   {"", "6"}}});
 
     QVERIFY(quiz.clickRight());
 

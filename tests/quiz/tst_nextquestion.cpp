@@ -299,7 +299,7 @@ void TestNextQuestion::alternativesAreUniformOverValidTriples()
 
 void TestNextQuestion::noChoiceIsAReadingOfTheAnswer_data()
 {
-    QTest::addColumn<Entries>("entries"); // entry 0 asked first
+    QTest::addColumn<Entries>("entries");     // entry 0 asked first
     QTest::addColumn<QList<double>>("draws"); // the three alternatives'
     QTest::addColumn<QList<int>>("alternatives");
     QTest::addColumn<QStringList>("choices"); // shown, the answer at the third
@@ -310,24 +310,24 @@ void TestNextQuestion::noChoiceIsAReadingOfTheAnswer_data()
     const QList<double> last{0.99, 0.99, 0.99};
     const QList<int> skipOne{2, 3, 4};
     QTest::addRow("使's シ from 詩") << withOthers({{"使", "シ・つかう"}, {"詩", "シ"}}) << first << skipOne
-                                    << QStringList{"き", "みず", "シ・つかう"};
+                                     << QStringList{"き", "みず", "シ・つかう"};
     QTest::addRow("見's ケン from 県") << withOthers({{"見", "ケン・みる"}, {"県", "ケン"}}) << first << skipOne
-                                     << QStringList{"き", "みず", "ケン・みる"};
-    QTest::addRow("夜's ヤ as や from 矢") << withOthers({{"夜", "ヤ・よる"}, {"矢", "や"}}) << first << skipOne
-                                        << QStringList{"き", "みず", "ヤ・よる"};
-    QTest::addRow("以's イ as い from 井") << withOthers({{"以", "イ"}, {"井", "い"}}) << first << skipOne
-                                        << QStringList{"き", "みず", "イ"};
+                                       << QStringList{"き", "みず", "ケン・みる"};
+    QTest::addRow("夜's ヤ as や from 矢")
+        << withOthers({{"夜", "ヤ・よる"}, {"矢", "や"}}) << first << skipOne << QStringList{"き", "みず", "ヤ・よる"};
+    QTest::addRow("以's イ as い from 井")
+        << withOthers({{"以", "イ"}, {"井", "い"}}) << first << skipOne << QStringList{"き", "みず", "イ"};
     QTest::addRow("納's おさめる from 収") << withOthers({{"納", "ノウ・おさめる"}, {"収", "おさめる"}}) << first
-                                       << skipOne << QStringList{"き", "みず", "ノウ・おさめる"};
+                                           << skipOne << QStringList{"き", "みず", "ノウ・おさめる"};
     QTest::addRow("the same text") << withOthers({{"日", "ひ"}, {"火", "ひ"}}) << first << skipOne
                                    << QStringList{"き", "みず", "ひ"};
     // A file writes an empty answer as "".
-    QTest::addRow("a blank answer beside a blank answer") << withOthers({{"一", "\"\""}, {"二", "\"\""}}) << first
-                                                          << skipOne << QStringList{"き", "みず", ""};
+    QTest::addRow("a blank answer beside a blank answer")
+        << withOthers({{"一", "\"\""}, {"二", "\"\""}}) << first << skipOne << QStringList{"き", "みず", ""};
     // Seven entries may be offered, 詩 last: the largest draws took it.
-    QTest::addRow("a reading at the end of the bank") << withOthers({{"使", "シ・つかう"}}) + Entries{{"詩", "シ"}}
-                                                      << last << QList<int>{6, 5, 4}
-                                                      << QStringList{"いし", "た", "シ・つかう"};
+    QTest::addRow("a reading at the end of the bank")
+        << withOthers({{"使", "シ・つかう"}}) + Entries{{"詩", "シ"}} << last << QList<int>{6, 5, 4}
+        << QStringList{"いし", "た", "シ・つかう"};
     QTest::addRow("a choice that says more than the answer")
         << withOthers({{"詩", "シ"}, {"使", "シ・つかう"}}) << first << QList<int>{1, 2, 3}
         << QStringList{"シ・つかう", "き", "シ"};
@@ -336,16 +336,14 @@ void TestNextQuestion::noChoiceIsAReadingOfTheAnswer_data()
 
     const Entries fourShi{{"四", "シ"}, {"市", "シ"}, {"詩", "し"}, {"死", "ｼ"}, {"士", "シ・"}};
     QTest::addRow("exactly three others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}, {"山", "やま"}}
-                                                   << last << QList<int>{7, 6, 5}
-                                                   << QStringList{"やま", "みず", "シ"};
+                                                   << last << QList<int>{7, 6, 5} << QStringList{"やま", "みず", "シ"};
     // Too few to fill the choices without a reading: drawn as if all could
     // be offered, so the same draws give the same choices as before.
     QTest::addRow("two others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}} << first
                                          << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
-    QTest::addRow("every entry reads シ") << fourShi << first << QList<int>{1, 2, 3}
-                                        << QStringList{"シ", "し", "シ"};
-    QTest::addRow("every entry reads シ, the largest draws") << fourShi << last << QList<int>{4, 3, 2}
-                                                         << QStringList{"シ・", "ｼ", "シ"};
+    QTest::addRow("every entry reads シ") << fourShi << first << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
+    QTest::addRow("every entry reads シ, the largest draws")
+        << fourShi << last << QList<int>{4, 3, 2} << QStringList{"シ・", "ｼ", "シ"};
 }
 
 void TestNextQuestion::noChoiceIsAReadingOfTheAnswer()
@@ -385,8 +383,7 @@ void TestNextQuestion::alternativesKeptIntoANewBank_data()
 
     // Level 1 asks entry 0 beside entries 1, 2 and 3.
     QTest::addRow("still valid") << withOthers({{"使", "シ・つかう"}, {"詩", "ケン"}}) << QList<int>{1, 2, 3} << 1;
-    QTest::addRow("one now a reading") << withOthers({{"使", "シ・つかう"}, {"詩", "シ"}}) << QList<int>{2, 3, 4}
-                                       << 4;
+    QTest::addRow("one now a reading") << withOthers({{"使", "シ・つかう"}, {"詩", "シ"}}) << QList<int>{2, 3, 4} << 4;
 }
 
 void TestNextQuestion::alternativesKeptIntoANewBank()

@@ -26,8 +26,19 @@ void TestSoak::millionEvents()
     const LevelFolder &folder = quiz.folder;
     folder.writeNumbered(1, 201);
     folder.writeNumbered(2, 4);
-    folder.writeEntries(3, {{"a", "same"}, {"", "x"}, {"b", "same"}, {"c", "C"}, {"", "y"}, {"d", "D"},
-                            {"e", "same"}, {"f", "F"}, {"", "z"}, {"g", "G"}, {"h", "H"}, {"i", "I"}});
+    folder.writeEntries(3,
+                        {{"a", "same"},
+                         {"", "x"},
+                         {"b", "same"},
+                         {"c", "C"},
+                         {"", "y"},
+                         {"d", "D"},
+                         {"e", "same"},
+                         {"f", "F"},
+                         {"", "z"},
+                         {"g", "G"},
+                         {"h", "H"},
+                         {"i", "I"}});
     folder.writeNumbered(4, 60);
     folder.writeNumbered(5, 201);
     folder.writeNumbered(6, 7);

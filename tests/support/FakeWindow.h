@@ -49,8 +49,8 @@ public:
     std::map<Timer, qint64> timerStartedAt; // simulated ms at which a timer was last started
     std::array<bool, 7> levelItems{};       // index 1..6
     int beeps = 0;
-    qint64 now = 0;                         // simulated time, kept by SimClock
-    std::map<Timer, qint64> ticks;          // ticks each timer delivered, counted by SimClock
-    qint64 promptEmptiedAtTick = 0;         // prompt timer's ticks when the prompt was last emptied
-    qint64 markShownAtTick = 0;             // feedback timer's ticks when a mark was last shown
+    qint64 now = 0;                 // simulated time, kept by SimClock
+    std::map<Timer, qint64> ticks;  // ticks each timer delivered, counted by SimClock
+    qint64 promptEmptiedAtTick = 0; // prompt timer's ticks when the prompt was last emptied
+    qint64 markShownAtTick = 0;     // feedback timer's ticks when a mark was last shown
 };

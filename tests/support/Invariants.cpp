@@ -50,7 +50,8 @@ QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
         return QStringLiteral("a mark %1 feedback ticks after the answer").arg(window.feedbackTicksSinceMark());
     const bool pairShown = !window.text(Label::SolvedAnswer).isEmpty() || !window.text(Label::SolvedPrompt).isEmpty();
     if (pairShown && window.feedbackTicksSinceMark() > 4)
-        return QStringLiteral("the solved pair %1 feedback ticks after the answer").arg(window.feedbackTicksSinceMark());
+        return QStringLiteral("the solved pair %1 feedback ticks after the answer")
+            .arg(window.feedbackTicksSinceMark());
     // The bonus number, once a draw has set it, runs through 0..20; the
     // rocket stands a whole number of rise steps above its start.
     const QString bonusText = window.text(Label::BonusNumber);

@@ -11,7 +11,9 @@ class ScriptedRandom final : public RandomSource
 {
 public:
     ScriptedRandom() = default;
-    ScriptedRandom(std::initializer_list<double> draws) : script(draws) {}
+    ScriptedRandom(std::initializer_list<double> draws)
+        : script(draws)
+    {}
 
     double draw() override
     {

@@ -7,8 +7,7 @@
 SimClock::SimClock(QuizRules &rules, FakeWindow &window)
     : m_rules(rules)
     , m_window(window)
-{
-}
+{}
 
 qint64 SimClock::now() const
 {

@@ -18,8 +18,7 @@ const QRgb FrameColours[BallFrames::Count] = {
 
 int channelDistance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 QString rgbText(QRgb c)
@@ -79,8 +78,7 @@ void TestBallFrames::frameColours()
     QCOMPARE(frames.size(), BallFrames::Count);
     const QRgb got = qUnpremultiply(frames[frame].pixel(0, 0));
     QVERIFY2(channelDistance(got, FrameColours[frame]) <= 3,
-             qPrintable(rgbText(got) + QStringLiteral(" expected about ")
-                        + rgbText(FrameColours[frame])));
+             qPrintable(rgbText(got) + QStringLiteral(" expected about ") + rgbText(FrameColours[frame])));
     QCOMPARE(qAlpha(got), 255);
 
     // The same colours in the middle of the drawn ball.
@@ -89,8 +87,7 @@ void TestBallFrames::frameColours()
     const QRgb middle = BallFrames::derive(ball)[frame].pixel(32, 31);
     QCOMPARE(qAlpha(middle), 255);
     QVERIFY2(channelDistance(middle, FrameColours[frame]) <= 4,
-             qPrintable(rgbText(middle) + QStringLiteral(" expected about ")
-                        + rgbText(FrameColours[frame])));
+             qPrintable(rgbText(middle) + QStringLiteral(" expected about ") + rgbText(FrameColours[frame])));
 }
 
 void TestBallFrames::turnKeepsSaturationValueAndAlpha_data()
@@ -118,8 +115,8 @@ void TestBallFrames::turnKeepsSaturationValueAndAlpha()
         for (int x = 0; x < card.width(); ++x) {
             const QRgb before = card.pixel(x, y);
             const QRgb after = turned.pixel(x, y);
-            const QString where = QStringLiteral("at %1,%2: %3 -> %4")
-                                      .arg(x).arg(y).arg(rgbText(before), rgbText(after));
+            const QString where =
+                QStringLiteral("at %1,%2: %3 -> %4").arg(x).arg(y).arg(rgbText(before), rgbText(after));
             QVERIFY2(qAlpha(after) == qAlpha(before), qPrintable(where));
             // Only opaque pixels keep their exact channels through the
             // premultiplied result; fainter ones are checked for alpha only.
@@ -141,8 +138,7 @@ void TestBallFrames::turnKeepsSaturationValueAndAlpha()
                 continue; // too grey for a hue to be measured to a degree
             double turnedBy = a.hsvHueF() * 360.0 - b.hsvHueF() * 360.0;
             turnedBy = std::fmod(turnedBy + 720.0, 360.0);
-            const double error = std::min(std::abs(turnedBy - wanted),
-                                          360.0 - std::abs(turnedBy - wanted));
+            const double error = std::min(std::abs(turnedBy - wanted), 360.0 - std::abs(turnedBy - wanted));
             QVERIFY2(error <= 1.5, qPrintable(where + QStringLiteral(" turned by %1").arg(turnedBy)));
         }
     }

@@ -59,8 +59,8 @@ QList<int> framesLeftShown(QWidget *window)
 
 // Where each frame's box lies in the window, in pixels.
 const QPoint FrameBoxes[TitleWindow::FrameCount] = {
-    {-10, 70}, {30, 90}, {60, 120}, {100, 160}, {130, 210}, {160, 160},
-    {190, 120}, {220, 80}, {270, 60}, {330, 60}, {380, 80}, {420, 130},
+    {-10, 70},  {30, 90},  {60, 120}, {100, 160}, {130, 210}, {160, 160},
+    {190, 120}, {220, 80}, {270, 60}, {330, 60},  {380, 80},  {420, 130},
 };
 
 // The middle of the 64 x 63 ball inside its box.
@@ -69,7 +69,7 @@ constexpr QPoint BallMiddle(32, 31);
 bool closeTo(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 QString rgbText(QRgb c)
@@ -346,8 +346,7 @@ void TestTitleWindow::inputOnTheWindowDoesNothing()
 
     QTest::mouseClick(frameBox(2), Qt::LeftButton);
     QTest::mouseDClick(frameBox(2), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Picture7")), Qt::RightButton,
-                      {}, QPoint(200, 100));
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Picture7")), Qt::RightButton, {}, QPoint(200, 100));
     QTest::mouseMove(window, QPoint(100, 150));
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Right})
         QTest::keyClick(window, key);
@@ -423,8 +422,7 @@ void TestTitleWindow::framesShowTheirPictures()
         // The globe's white background fills its corner; its middle is sea
         // or land, never white or a ball colour.
         QCOMPARE(shot.pixel(box + QPoint(1, 1)), qRgb(255, 255, 255));
-        QVERIFY2(qRed(got) < 200 && (qGreen(got) > qRed(got) || qBlue(got) > qRed(got)),
-                 qPrintable(rgbText(got)));
+        QVERIFY2(qRed(got) < 200 && (qGreen(got) > qRed(got) || qBlue(got) > qRed(got)), qPrintable(rgbText(got)));
     }
     // The frame before is hidden again.
     if (frame >= 1) {

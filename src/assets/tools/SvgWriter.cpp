@@ -43,8 +43,8 @@ QString pathData(const QPainterPath &path)
             d += QLatin1Char('L') + point(e);
             break;
         case QPainterPath::CurveToElement:
-            d += QLatin1Char('C') + point(e) + QLatin1Char(' ') + point(path.elementAt(i + 1))
-                 + QLatin1Char(' ') + point(path.elementAt(i + 2));
+            d += QLatin1Char('C') + point(e) + QLatin1Char(' ') + point(path.elementAt(i + 1)) + QLatin1Char(' ')
+                + point(path.elementAt(i + 2));
             i += 2;
             break;
         case QPainterPath::CurveToDataElement:

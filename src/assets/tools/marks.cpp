@@ -31,11 +31,12 @@ enum class Ink {
     Band,    // a broad line along the path, such as an arm, drawn as an Outline
 };
 
-struct Part {
-    QString name;       // what it is, written into the SVG as a comment
+struct Part
+{
+    QString name; // what it is, written into the SVG as a comment
     Ink ink;
-    QPainterPath shape; // region, or for Ink::Line the line's centre
-    qreal width;        // width of the edge or the line; 0 for a Solid without edge
+    QPainterPath shape;      // region, or for Ink::Line the line's centre
+    qreal width;             // width of the edge or the line; 0 for a Solid without edge
     QPainterPath holes = {}; // left clear inside a Solid
     qreal breadth = 0;       // of a Band, from the middle of one edge to the other's
 };
@@ -226,8 +227,7 @@ std::vector<QPainterPath> inkOf(const std::vector<Part> &parts)
     return inks;
 }
 
-bool write(const QString &fileName, const QSize &size, const QString &description,
-           const std::vector<Part> &parts)
+bool write(const QString &fileName, const QSize &size, const QString &description, const std::vector<Part> &parts)
 {
     const std::vector<QPainterPath> inks = inkOf(parts);
     QString svg = SvgWriter::header(size, description, QStringLiteral("src/assets/tools/marks.cpp"));
@@ -252,14 +252,13 @@ bool writeCorrectMark(const QString &dir)
     const std::vector<Part> parts{
         {QStringLiteral("arms raised into a ring over the head"), Ink::Band, arms, 2.1, {}, 8.4},
         {QStringLiteral("left hand"), Ink::Outline, ellipse({46, 8.5}, 7.5, 4.6, -22), 2.1},
-        {QStringLiteral("right hand, fingertips touching the left"), Ink::Outline,
-         ellipse({57, 8.5}, 7.5, 4.6, 22), 2.1},
+        {QStringLiteral("right hand, fingertips touching the left"), Ink::Outline, ellipse({57, 8.5}, 7.5, 4.6, 22),
+         2.1},
         {QStringLiteral("shoulders and chest, in front of the upper arms"), Ink::Outline,
          path("M6,106 C8,97 14,91 24,89 C32,87.5 40,86.5 46,86.5 L57,86.5 C63,86.5 71,87.5 79,89 "
               "C89,91 95,97 97,106 Z"),
          2.1},
-        {QStringLiteral("neck and collar"), Ink::Outline,
-         path("M45.5,78 L45.5,87 L51.5,93 L57.5,87 L57.5,78 Z"), 2.1},
+        {QStringLiteral("neck and collar"), Ink::Outline, path("M45.5,78 L45.5,87 L51.5,93 L57.5,87 L57.5,78 Z"), 2.1},
         {QStringLiteral("head"), Ink::Outline, ellipse({51.5, 57}, 23, 23), 2.2},
         {QStringLiteral("hair"), Ink::Solid,
          path("M28.5,58 C26.5,39 38,33 51.5,33 C65,33 76.5,39 74.5,58 C72.5,52 71,47 68,44.5 "
@@ -285,14 +284,12 @@ bool writeWrongMark(const QString &dir)
     const QTransform lowered = QTransform::fromTranslate(0, 4); // head and hands
     const QTransform mirrored(-1, 0, 0, 1, 106, 0);             // left hand to right
     const QPainterPath forearms = path("M12,110 C13,98 16,88 20,74 M94,110 C93,98 90,88 86,74");
-    const QPainterPath leftHand =
-        lowered.map(ellipse({21, 65}, 7.5, 8)
-                        .united(band(path("M19,62 L10,46 M21,60 L16,42 M24,60 L23,41 M26,62 L30,45 M27,67 L34,62"),
-                                     4.1)));
+    const QPainterPath leftHand = lowered.map(
+        ellipse({21, 65}, 7.5, 8)
+            .united(band(path("M19,62 L10,46 M21,60 L16,42 M24,60 L23,41 M26,62 L30,45 M27,67 L34,62"), 4.1)));
     const std::vector<Part> parts{
         {QStringLiteral("shoulders and chest"), Ink::Outline,
-         path("M14,109 C16,99 23,94 34,92 C40,91 45,90 47,90 L59,90 C61,90 66,91 72,92 C83,94 90,99 92,109 Z"),
-         2.1},
+         path("M14,109 C16,99 23,94 34,92 C40,91 45,90 47,90 L59,90 C61,90 66,91 72,92 C83,94 90,99 92,109 Z"), 2.1},
         {QStringLiteral("neck"), Ink::Line, path("M47,80 L47,90.5 M59,80 L59,90.5"), 2.1},
         {QStringLiteral("forearms up to the hands beside the face"), Ink::Band, forearms, 2.1, {}, 7.9},
         {QStringLiteral("head"), Ink::Outline, lowered.map(ellipse({53, 56}, 22, 22)), 2.2},

@@ -20,7 +20,8 @@
 
 namespace {
 
-struct Lettering {
+struct Lettering
+{
     QString text;
     QString family;
     QRectF box;        // pixel box the ink must stay inside
@@ -44,8 +45,8 @@ std::optional<QPainterPath> fittedOutline(const Lettering &l)
     QFont font(l.family);
     font.setPixelSize(100);
     if (QFontInfo(font).family() != l.family) {
-        std::fprintf(stderr, "textpaths: font %s is not installed (got %s)\n",
-                     qPrintable(l.family), qPrintable(QFontInfo(font).family()));
+        std::fprintf(stderr, "textpaths: font %s is not installed (got %s)\n", qPrintable(l.family),
+                     qPrintable(QFontInfo(font).family()));
         return std::nullopt;
     }
     QPainterPath path;
@@ -53,8 +54,8 @@ std::optional<QPainterPath> fittedOutline(const Lettering &l)
     const QRectF ink = path.boundingRect();
     const qreal inset = l.strokeWidth / 2 + kAntialiasMargin;
     const QRectF room = l.box.adjusted(inset, inset, -inset, -inset);
-    const qreal scaleY = l.condensed ? room.height() / ink.height()
-                                     : std::min(room.width() / ink.width(), room.height() / ink.height());
+    const qreal scaleY =
+        l.condensed ? room.height() / ink.height() : std::min(room.width() / ink.width(), room.height() / ink.height());
     const qreal scaleX = std::min(scaleY, room.width() / ink.width());
     QTransform t;
     t.translate(room.center().x(), room.center().y());
@@ -73,14 +74,12 @@ bool writeIcon(const QString &dir)
 {
     // Heavy red strokes: the glyph plus an outline of its own colour, on an
     // opaque white square; antialiasing softens the edges into pinks.
-    const auto glyph = fittedOutline({QStringLiteral("漢"), QStringLiteral("IPAGothic"),
-                                      QRectF(0, 0, 30, 28), 1.3});
+    const auto glyph = fittedOutline({QStringLiteral("漢"), QStringLiteral("IPAGothic"), QRectF(0, 0, 30, 28), 1.3});
     if (!glyph)
         return false;
     const QString svg = header({30, 28}, QStringLiteral("Window icon: the kanji 漢"))
-                        + QStringLiteral("  <rect width=\"30\" height=\"28\" fill=\"#FFFFFF\"/>\n")
-                        + SvgWriter::pathElement(*glyph, QStringLiteral("#FF0000"), 1.3)
-                        + QStringLiteral("</svg>\n");
+        + QStringLiteral("  <rect width=\"30\" height=\"28\" fill=\"#FFFFFF\"/>\n")
+        + SvgWriter::pathElement(*glyph, QStringLiteral("#FF0000"), 1.3) + QStringLiteral("</svg>\n");
     return SvgWriter::writeFile(dir + QStringLiteral("/icon.svg"), svg);
 }
 
@@ -101,9 +100,8 @@ bool writeBanner(const QString &dir)
         return false;
     const QString green = QStringLiteral("#00BD52");
     const QString svg = header({402, 218}, QStringLiteral("Title banner: heading and credit line"))
-                        + SvgWriter::pathElement(*headingOutline, green, heading.strokeWidth)
-                        + SvgWriter::pathElement(*creditOutline, green, credit.strokeWidth)
-                        + QStringLiteral("</svg>\n");
+        + SvgWriter::pathElement(*headingOutline, green, heading.strokeWidth)
+        + SvgWriter::pathElement(*creditOutline, green, credit.strokeWidth) + QStringLiteral("</svg>\n");
     return SvgWriter::writeFile(dir + QStringLiteral("/banner.svg"), svg);
 }
 
