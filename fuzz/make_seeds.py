@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets: small real and broken level
-files, and for the game target, a level file followed by 0xFF 0xFE and one
-byte an event (see fuzz_game.cpp)."""
+"""Writes the hand-made seeds of the fuzz targets into the kept corpus,
+fuzz/corpus/<target>/: small real and broken level files, and for the game
+target, a level file followed by 0xFF 0xFE and one byte an event (see
+fuzz_game.cpp). `scripts/fuzz --merge` then folds them in with what the
+fuzzers found: a seed that covers nothing new is dropped, the others are
+renamed by their content hash (see README.md)."""
 import pathlib
 
 here = pathlib.Path(__file__).resolve().parent
