@@ -23,7 +23,7 @@ QString newSetFromShippedFiles(QWidget *parent)
                              Text::tr("The shipped level files cannot be found: is the quiz installed?"));
         return {};
     }
-    const QString folder = QFileDialog::getExistingDirectory(
+    QString folder = QFileDialog::getExistingDirectory(
         parent, Text::tr("Choose a folder for the new set (an empty one is best)"), QDir::homePath());
     if (folder.isEmpty())
         return {};

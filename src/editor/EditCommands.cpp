@@ -50,7 +50,7 @@ void InsertRowsCommand::undo()
     m_model.removeRaw(m_row, int(m_entries.size()));
 }
 
-RemoveRowsCommand::RemoveRowsCommand(LevelTableModel &model, QList<int> rows)
+RemoveRowsCommand::RemoveRowsCommand(LevelTableModel &model, const QList<int> &rows)
     : QUndoCommand(Text::tr("Delete rows"))
     , m_model(model)
 {

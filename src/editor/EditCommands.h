@@ -47,7 +47,7 @@ class RemoveRowsCommand : public QUndoCommand
 {
 public:
     // `rows` ascending, without repeats.
-    RemoveRowsCommand(LevelTableModel &model, QList<int> rows);
+    RemoveRowsCommand(LevelTableModel &model, const QList<int> &rows);
     void redo() override;
     void undo() override;
 

@@ -199,7 +199,7 @@ void LevelTableModel::insertRaw(int row, const LevelEntries &entries)
 LevelEntries LevelTableModel::removeRaw(int row, int count)
 {
     beginRemoveRows({}, row, row + count - 1);
-    const LevelEntries removed = m_entries.mid(row, count);
+    LevelEntries removed = m_entries.mid(row, count);
     m_entries.remove(row, count);
     endRemoveRows();
     const int next = std::min(row, rowCount() - 1);

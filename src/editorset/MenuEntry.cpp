@@ -175,7 +175,7 @@ bool MenuEntry::exists(const QString &folder) const
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // Entries are small; a large file is not one of ours.
-    const QByteArray contents = file.read(64 * 1024);
+    const QByteArray contents = file.read(qint64{64} * 1024);
     return contents.split('\n').contains(OwnMark);
 }
 

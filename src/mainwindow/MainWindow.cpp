@@ -317,7 +317,7 @@ QRect pixelBox(int left, int top, int width, int height)
 {
     const int x = toPixels(left);
     const int y = toPixels(top);
-    return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
+    return {x, y, toPixels(left + width) - x, toPixels(top + height) - y};
 }
 
 // Text colours go into the palette's active and inactive groups only: the

@@ -53,13 +53,13 @@ public:
     [[nodiscard]] static QString levelFileMessage(const LevelFileError &error);
 
     // QuizWindow
-    void setLabelText(Label label, const QString &text) override;
-    void setLabelColor(Label label, Rgb color) override;
-    void setLabelVisible(Label label, bool visible) override;
-    void setLabelEnabled(Label label, bool enabled) override;
-    void setImageVisible(Image image, bool visible) override;
-    void setImageTop(Image image, double twips) override;
-    void setTimerEnabled(Timer timer, bool enabled) override;
+    void setLabelText(Label which, const QString &text) override;
+    void setLabelColor(Label which, Rgb color) override;
+    void setLabelVisible(Label which, bool visible) override;
+    void setLabelEnabled(Label which, bool enabled) override;
+    void setImageVisible(Image which, bool visible) override;
+    void setImageTop(Image which, double twips) override;
+    void setTimerEnabled(Timer which, bool enabled) override;
     [[nodiscard]] bool isLevelItemShown(int level) const override;
     void setLevelItemShown(int level, bool shown) override;
     void beep() override;

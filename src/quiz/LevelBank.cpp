@@ -25,9 +25,9 @@ constexpr std::array<LevelStyle, LevelBank::HighestLevel> LevelStyles{{
 
 } // namespace
 
-LevelBank::LevelBank(QuizWindow &window, QDir levelFolder)
+LevelBank::LevelBank(QuizWindow &window, const QDir &levelFolder)
     : m_window(window)
-    , m_levelFolder(std::move(levelFolder))
+    , m_levelFolder(levelFolder)
 {}
 
 void LevelBank::startUp()

@@ -19,7 +19,7 @@ public:
     static constexpr int HighestLevel = 6;
 
     // Level files are looked up by bare name in `levelFolder`.
-    LevelBank(QuizWindow &window, QDir levelFolder);
+    LevelBank(QuizWindow &window, const QDir &levelFolder);
 
     [[nodiscard]] std::int16_t level() const { return m_level; }
     [[nodiscard]] std::int16_t entryCount() const { return m_entryCount; }

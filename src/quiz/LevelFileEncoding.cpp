@@ -26,5 +26,5 @@ QString encodingName(LevelFileEncoding encoding)
     case LevelFileEncoding::Utf16BE:
         return Text::tr("UTF-16 (big-endian)");
     }
-    return {};
+    return {}; // GCOVR_EXCL_LINE: the switch names every encoding
 }

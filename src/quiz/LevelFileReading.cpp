@@ -20,5 +20,5 @@ int LevelFileReading::exitStatus() const
     case LevelFileProblem::Severity::Refusal:
         return 2;
     }
-    return 2;
+    return 2; // GCOVR_EXCL_LINE: the switch names every severity
 }

@@ -39,7 +39,7 @@ QByteArray LevelFileSource::readChunk()
 {
     const bool utf16 = m_byteOrderMark == LevelFileEncoding::Utf16LE || m_byteOrderMark == LevelFileEncoding::Utf16BE;
     for (;;) {
-        const QByteArray bytes = readBytes();
+        QByteArray bytes = readBytes();
         if (!utf16 || bytes.isEmpty())
             return bytes;
         QByteArray utf8 = utf8FromUtf16(bytes);

@@ -14,11 +14,11 @@ namespace {
 // The n-th (from 0) available entry below `entryCount` that is not in `skip`.
 std::int16_t nthAvailable(const QuestionBank &bank, int entryCount, int n, const std::bitset<QuestionBank::Size> &skip)
 {
-    for (std::int16_t i = 0; i < entryCount; ++i) {
+    for (int i = 0; i < entryCount; ++i) {
         if (bank.prompts[i].isEmpty() || skip.test(std::size_t(i)))
             continue;
         if (n-- == 0)
-            return i;
+            return std::int16_t(i);
     }
     Q_ASSERT_X(false, "nthAvailable", "fewer available entries than drawn for");
     return 0;

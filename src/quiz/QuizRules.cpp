@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-QuizRules::QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder, Carryover carryover)
+QuizRules::QuizRules(QuizWindow &window, RandomSource &random, const QDir &levelFolder, Carryover carryover)
     : m_window(window)
-    , m_levels(window, std::move(levelFolder))
+    , m_levels(window, levelFolder)
     , m_picker(random)
     , m_scoring(window, carryover)
     , m_feedback(window)

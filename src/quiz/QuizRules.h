@@ -23,7 +23,7 @@ class QuizRules
 public:
     // Level files are looked up by bare name in `levelFolder`, the working
     // directory unless a test says otherwise.
-    QuizRules(QuizWindow &window, RandomSource &random, QDir levelFolder = QDir(), Carryover carryover = {});
+    QuizRules(QuizWindow &window, RandomSource &random, const QDir &levelFolder = QDir(), Carryover carryover = {});
 
     // The window has been created: level 1 and its first question.
     void startUp();

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <unistd.h>
-
 class TestLevelStart : public QObject
 {
     Q_OBJECT
@@ -248,10 +246,11 @@ void TestLevelStart::unplayableFilesAreReported()
 
 void TestLevelStart::unreadableFileIsReported()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads any file");
     QuizFixture quiz(NotStarted);
-    QFile::setPermissions(quiz.folder.path(1), QFileDevice::Permissions{});
+    // A link to a file nobody may read, root included: a file's mode alone
+    // would not stop root, and CI runs as root.
+    QVERIFY(QFile::remove(quiz.folder.path(1)));
+    QVERIFY(LevelFolder::linkToUnreadableFile(quiz.folder.path(1)));
     try {
         quiz.rules.startUp();
         QFAIL("start-up went on");
