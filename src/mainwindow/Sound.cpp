@@ -1,10 +1,13 @@
 #include "Sound.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QObject>
 
 #include <alsa/asoundlib.h>
 #include <canberra.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +27,31 @@ void quietenAlsa()
 {
     static std::once_flag once;
     std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
+}
+
+// libcanberra loads a backend module (ALSA, PulseAudio …) for each context
+// and unloads it when the context is destroyed. Its ALSA backend plays each
+// sound on a detached thread that still runs the module's last instructions
+// after it has told the context it is done, so destroying the context just
+// after a bell (at exit, or to start afresh) could unload the code under that
+// thread and crash the program. Every backend loaded so far stays loaded for
+// the life of the process instead: a few kilobytes each.
+void keepSoundBackendsLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) {
+            const QByteArray path(info->dlpi_name);
+            // libcanberra's backends live in a folder of its own, named after
+            // the library and its version: .../libcanberra-0.30/libcanberra-alsa.so
+            const qsizetype folderEnd = path.lastIndexOf('/');
+            const qsizetype folderStart = path.lastIndexOf('/', folderEnd - 1) + 1;
+            if (folderEnd > 0 && path.mid(folderStart, folderEnd - folderStart).startsWith("libcanberra-")) {
+                // Already loaded: this only marks the module as never to be unloaded.
+                dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -83,6 +111,7 @@ private:
             // own thread plays it to the end.
             const int result =
                 context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr) : CA_ERROR_NOTAVAILABLE;
+            keepSoundBackendsLoaded();
             if (result < 0) {
                 // Start afresh after a while, in case a sound server has come
                 // up or the one this context talked to has gone. Not at every

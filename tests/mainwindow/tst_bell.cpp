@@ -148,9 +148,12 @@ private slots:
     void initTestCase();
     void playsTheThemesBell_data();
     void playsTheThemesBell();
+    void stopsSafelyWhilePlaying();
 
 private:
     QString alsaFile() const { return m_home.filePath(QStringLiteral("played.raw")); }
+    qint64 heardThroughAlsa() const;
+    void leaveNoSoundServer() const;
 
     QTemporaryDir m_home;
 };
@@ -176,6 +179,21 @@ void TestBell::initTestCase()
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("cache"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.path()));
+}
+
+qint64 TestBell::heardThroughAlsa() const
+{
+    QFile played(alsaFile());
+    if (!played.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray data = played.readAll();
+    return nonSilentSamples(data.constData(), data.size());
+}
+
+void TestBell::leaveNoSoundServer() const
+{
+    // Where a sound server would be looked for, there is none.
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_home.filePath(QStringLiteral("no-server"))));
 }
 
 void TestBell::playsTheThemesBell_data()
@@ -208,17 +226,9 @@ void TestBell::playsTheThemesBell()
         QVERIFY2(pulse->start(whyNot), qPrintable(whyNot));
         qputenv("PULSE_SERVER", pulse->address());
     } else {
-        // Where a sound server would be looked for, there is none.
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_home.filePath(QStringLiteral("no-server"))));
+        leaveNoSoundServer();
     }
     QFile::remove(alsaFile());
-    const auto heardThroughAlsa = [&]() -> qint64 {
-        QFile played(alsaFile());
-        if (!played.open(QIODevice::ReadOnly))
-            return 0;
-        const QByteArray data = played.readAll();
-        return nonSilentSamples(data.constData(), data.size());
-    };
     const auto heard = [&] { return pulse ? pulse->heard() : heardThroughAlsa(); };
 
     ErrorStreamCapture errors;
@@ -243,6 +253,27 @@ void TestBell::playsTheThemesBell()
     QCOMPARE(errors.text(), QByteArray());
     if (server)
         QVERIFY2(!QFileInfo::exists(alsaFile()), "the bell went to ALSA instead of the sound server");
+}
+
+// The bell is stopped (the program ends, or the sound is opened afresh) while
+// ALSA's player thread is still busy with the sound: that thread must be
+// able to finish, round after round, without a crash or a word on the error
+// stream.
+void TestBell::stopsSafelyWhilePlaying()
+{
+    leaveNoSoundServer();
+    ErrorStreamCapture errors;
+    for (int round = 0; round < 20; ++round) {
+        QFile::remove(alsaFile());
+        int fallbacks = 0;
+        Sound sound([&fallbacks] { ++fallbacks; }, "alsa");
+        sound.play();
+        QTRY_VERIFY_WITH_TIMEOUT(heardThroughAlsa() > 0, PlayTimeoutMs);
+        QCOMPARE(fallbacks, 0);
+    }
+    // Time for the last players' threads to end, while this test still watches.
+    QTest::qWait(500);
+    QCOMPARE(errors.text(), QByteArray());
 }
 
 QTEST_MAIN(TestBell)
