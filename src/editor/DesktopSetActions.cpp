@@ -16,9 +16,9 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(DesktopSetActions)
 };
 
-QString newSetFromShippedFiles(QWidget *parent)
+QString newSetFromShippedFiles(QWidget *parent, const QString &programFolder)
 {
-    if (SetFolder::shippedFolder().isEmpty()) {
+    if (SetFolder::shippedFolder(programFolder).isEmpty()) {
         QMessageBox::warning(parent, Text::tr("New set"),
                              Text::tr("The shipped level files cannot be found: is the quiz installed?"));
         return {};
@@ -27,7 +27,7 @@ QString newSetFromShippedFiles(QWidget *parent)
         parent, Text::tr("Choose a folder for the new set (an empty one is best)"), QDir::homePath());
     if (folder.isEmpty())
         return {};
-    const SetFolder::CopyReport report = SetFolder::copyShippedSet(folder);
+    const SetFolder::CopyReport report = SetFolder::copyShippedSet(folder, programFolder);
     if (!report.ok()) {
         QMessageBox::warning(parent, Text::tr("New set"),
                              Text::tr("The set could not be made:\n%1").arg(report.errors.join(u'\n')));
@@ -41,9 +41,9 @@ QString newSetFromShippedFiles(QWidget *parent)
     return folder;
 }
 
-void play(QWidget *parent, const QString &folder)
+void play(QWidget *parent, const QString &folder, const QString &programFolder)
 {
-    QuizLauncher launcher;
+    QuizLauncher launcher(QuizLauncher::findQuiz(programFolder));
     if (launcher.program().isEmpty()) {
         QMessageBox::warning(parent, Text::tr("Play this set"), Text::tr("The quiz is not installed."));
         return;
@@ -77,11 +77,13 @@ void removeFromMenu(QWidget *parent, const QString &folder)
 
 } // namespace
 
-SetActions desktopSetActions()
+SetActions desktopSetActions(const QString &programFolder)
 {
     SetActions actions;
-    actions.newSetFromShippedFiles = newSetFromShippedFiles;
-    actions.play = play;
+    actions.newSetFromShippedFiles = [programFolder](QWidget *parent) {
+        return newSetFromShippedFiles(parent, programFolder);
+    };
+    actions.play = [programFolder](QWidget *parent, const QString &folder) { play(parent, folder, programFolder); };
     actions.addToMenu = addToMenu;
     actions.removeFromMenu = removeFromMenu;
     actions.isInMenu = [](const QString &folder) { return MenuEntry().exists(folder); };

@@ -14,7 +14,7 @@ QIcon severity(PageReading::Severity severity)
     case PageReading::Severity::Refusal:
         return QIcon(QStringLiteral(":/mojinomori-editor/icons/refusal.svg"));
     }
-    return {};
+    return {}; // GCOVR_EXCL_LINE: the switch names every severity
 }
 
 QIcon command(const QString &themeName, std::optional<QStyle::StandardPixmap> fallback)

@@ -8,23 +8,6 @@
 
 namespace PageReading {
 
-namespace {
-
-Severity severityOf(LevelFileProblem::Severity severity)
-{
-    switch (severity) {
-    case LevelFileProblem::Severity::Note:
-        return Severity::Note;
-    case LevelFileProblem::Severity::Warning:
-        return Severity::Warning;
-    case LevelFileProblem::Severity::Refusal:
-        return Severity::Refusal;
-    }
-    return Severity::Refusal;
-}
-
-} // namespace
-
 FileBytes load(const QString &path)
 {
     // The quiz's own verdict on the path tells why a file cannot be read,
@@ -75,7 +58,8 @@ Check check(const LevelEntries &entries)
         if (found.issue == LevelFileProblem::Issue::Refused)
             continue; // told as the refusal
         Problem problem;
-        problem.severity = severityOf(found.severity());
+        // With the refusal told apart, what is left is a note or a warning.
+        problem.severity = found.severity() == LevelFileProblem::Severity::Note ? Severity::Note : Severity::Warning;
         problem.message = found.message();
         if (found.line > 0)
             problem.rows.append(int(found.line - 1));

@@ -8,9 +8,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -182,5 +185,41 @@ public:
 private:
     std::function<QAbstractButton *(QMessageBox *)> m_choose;
     QPointer<QMessageBox> m_last;
+    QTimer m_timer;
+};
+
+// Accepts the next file dialog with `path`, as soon as it shows, or cancels
+// it when `path` is empty. The path goes into the dialog's own file name
+// field, as if typed: selectFile() leaves that field alone once it has the
+// focus, which the dialog gives it when shown.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(QString path)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            m_timer.stop();
+            title = dialog->windowTitle();
+            answered = true;
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            name->setText(QFileInfo(path).absoluteFilePath());
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, which is protected
+        });
+        m_timer.start();
+    }
+
+    bool answered = false;
+    QString title;
+
+private:
     QTimer m_timer;
 };

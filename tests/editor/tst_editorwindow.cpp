@@ -17,38 +17,6 @@ namespace {
 
 constexpr int Answer = LevelTableModel::Answer;
 
-// Accepts the next file dialog with `path`, as soon as it shows. The path
-// goes into the dialog's own file name field, as if typed: selectFile()
-// leaves that field alone once it has the focus, which the dialog gives it
-// when shown.
-class FileDialogAnswer
-{
-public:
-    explicit FileDialogAnswer(QString path)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
-            QVERIFY(name);
-            m_timer.stop();
-            title = dialog->windowTitle();
-            name->setText(QFileInfo(path).absoluteFilePath());
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, which is protected
-            answered = true;
-        });
-        m_timer.start();
-    }
-
-    bool answered = false;
-    QString title;
-
-private:
-    QTimer m_timer;
-};
-
 // What the window asked of the set's actions.
 struct Calls
 {
