@@ -19,12 +19,10 @@ FileBytes load(const QString &path)
         file.failure = verdict.reason();
         return file;
     }
+    // Read again for the bytes; only a file changed in between fails here.
     QFile device(path);
-    if (!device.open(QIODevice::ReadOnly)) {
-        file.failure = device.errorString();
-        return file;
-    }
-    file.bytes = device.readAll();
+    if (device.open(QIODevice::ReadOnly))
+        file.bytes = device.readAll();
     if (device.error() != QFileDevice::NoError)
         file.failure = device.errorString();
     return file;
