@@ -20,10 +20,10 @@ bool isControl(QChar c)
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
 }
 
-// A value of type string or localestring as the Desktop Entry
-// Specification escapes it: backslash, newline, tab and carriage return,
-// and spaces at either end (which readers would otherwise trim). Nothing
-// when it holds another control character, which no value may hold.
+// A value of type string or localestring escaped as desktop entry files
+// write it: backslash, newline, tab and carriage return, and spaces at
+// either end (which readers would otherwise trim). Nothing when it holds
+// another control character, which no value may hold.
 std::optional<QString> escapeValue(const QString &value)
 {
     qsizetype lead = 0;
@@ -65,10 +65,10 @@ QString displayName(const QString &name)
     return out;
 }
 
-// One argument of Exec=, quoted as the specification asks when it holds a
-// reserved character. Nothing when it holds a percent sign: the
-// specification's "%%" would do, but GLib looks for the program before
-// undoing it, so desktops built on GLib would drop the entry.
+// One argument of Exec=, in double quotes when it holds a character the
+// key reserves. Nothing when it holds a percent sign: the format's own "%%"
+// would do, but GLib looks for the program before undoing it, so desktops
+// built on GLib would drop the entry.
 std::optional<QString> execArgument(const QString &argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");

@@ -29,7 +29,7 @@ struct Parsed
     QStringList keys;              // in file order, repeats kept
 };
 
-// The Desktop Entry Specification's escapes in string values.
+// The escapes that desktop entry files use in string values.
 QString unescape(const QString &value)
 {
     QString out;
@@ -53,7 +53,7 @@ QString unescape(const QString &value)
     return out;
 }
 
-// Reads a desktop entry as the specification says: groups, then
+// Reads a desktop entry as desktops do: groups, then
 // key=value lines, spaces around "=" ignored.
 Parsed parse(const QByteArray &bytes)
 {
