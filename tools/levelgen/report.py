@@ -3,7 +3,8 @@ it, with the counts of common words behind it, in Japanese or English; the
 words and answers that stay in spite of a rule; and the pairs of answers the
 quiz leaves out of each other's choices."""
 
-from .kana import SEP, part_readings, answer_readings, to_hiragana
+from . import rules
+from .kana import SEP, answer_readings, part_readings, to_hiragana
 
 LANGUAGES = ("ja", "en")
 
@@ -29,20 +30,17 @@ def words(facts, lang):
 
 
 def year_words(year, lang):
-    if not year:
-        return ""
-    return "、%d 年生が読めることばで数えて" % year if lang == "ja" else \
-        ", counting the words a year-%d child can read" % year
+    return pick(HEAD["year_words"], lang) % year
 
 
 # Each rule's sentence, in Japanese and English.  {on}, {kun}, {second}:
 # readings with their counts; {pair}: an answer that does not fit.
 SENTENCES = {
-    "pair": ("おもな音読み {on} と、ことばで出会う訓読み {kun}",
-             "the main on reading {on} with the kun word {kun}"),
-    "young_kun": ("{pair} は 7 字に入りません。{year} 年生は漢字をまずことば {kun} で出会うので、訓読みだけ（音読み {on}）",
+    "pair": ("おもな音読み {on} と、ことばで出会う訓読み {kun}{others}",
+             "the main on reading {on} with the kun word {kun}{others}"),
+    "young_kun": ("{pair} は 7 字に入りません。{year} 年生は漢字をまずことば {kun} で出会うので、訓読みだけ。音読みは {on}",
                   "{pair} does not fit in 7 characters; a year-{year} child meets the kanji "
-                  "first in its word {kun}, so it goes alone (on reading {on})"),
+                  "first in its word {kun}, so that goes alone; the on reading is {on}"),
     "long_two_ons": ("{pair} は 7 字に入りません。おもな音読み {on} と、ことばで使われるもう一つの音読み {second}",
                      "{pair} does not fit in 7 characters; the main on reading {on} with the "
                      "second one, which words use too, {second}"),
@@ -69,7 +67,7 @@ SENTENCES = {
 }
 
 LEFT_OUT = {
-    "affix": ("{reading} は接頭語・接尾語としてだけの読み", "{reading} is only a bare {affix}"),
+    "affix": ("{reading} は{affix_ja}としてだけの読み", "{reading} is only a bare {affix}"),
     "narrow": ("{reading} は使い方のかぎられた読み（表の特別な読み）",
                "{reading} is of narrow use (a special reading in the table)"),
     "misread": ("{reading} はかなで書くと {word} と読まれます（{word}: {theirs} 語、{reading}: {mine} 語）",
@@ -97,10 +95,12 @@ HEAD = {
         "kanji and read with taught readings (a word that fits two readings counts half "
         "for each)."),
     "year": ("## %d 年生（%d 問）", "## Year %d (%d entries)"),
+    "year_words": ("（音読みは %d 年生が読めることばで数えて）",
+                   " (on readings counted in the words a year-%d child can read)"),
     "before": ("先の候補", "Before it"),
     "not_shown": ("見せない読み", "Not shown"),
-    "ranked": ("{chosen} が表の最初の {first} より多くのことばで使われます",
-               "{chosen} is met in more words than the table's first, {first}"),
+    "ranked": ("表の最初は {first} ですが、より多くのことばで使われる {chosen} を先に",
+               "{chosen} goes before the table's first, {first}, being met in more words"),
     "others": ("（ほかの音読み: %s）", " (other on readings: %s)"),
     "same_file": ("同じ年のことば: %s %s（%s）、%s も %d 年生で出ます。理由: %s",
                   "same-year word: %s %s (%s), %s is asked in year %d too; stays: %s"),
@@ -129,7 +129,7 @@ def pick(table, lang):
     return table[0] if lang == "ja" else table[1]
 
 
-def sentence(reason, entry, lang):
+def sentence(reason, entry, lang, answers):
     facts = dict(reason.facts)
     for key in ("on", "kun", "second"):
         if key in facts:
@@ -139,8 +139,8 @@ def sentence(reason, entry, lang):
         code = "long_number"
     if code in ("override", "word"):
         o = entry.override
-        facts["why"] = (o.reason_ja or word_reason_ja(entry)) if lang == "ja" else o.reason
-    if code == "on_alone":
+        facts["why"] = (o.reason_ja or word_reason_ja(entry, answers)) if lang == "ja" else o.reason
+    if "others" in facts:
         others = [words(f, lang) for f in facts.get("others", [])]
         facts["others"] = pick(HEAD["others"], lang) % ("、".join(others) if lang == "ja"
                                                         else ", ".join(others)) if others else ""
@@ -149,19 +149,19 @@ def sentence(reason, entry, lang):
         text += "（ことばの少ない訓読みで分けて）" if lang == "ja" else \
             " (a kun word few words use, to tell it apart)"
     choice = entry.choice
-    if choice and choice.year >= 3 and code not in ("override", "word", "kun_alone"):
+    if choice and choice.year >= rules.YEAR_WORDS_FROM and code not in ("override", "word", "kun_alone"):
         text += year_words(choice.year, lang) if choice.ons and reason.facts.get("on") else ""
     return text
 
 
-def word_reason_ja(entry):
+def word_reason_ja(entry, answers):
     """The Japanese reason of a reviewed word, from what the files show:
     which kanji of the year share the kanji's own reading, and which of the
     word's kanji are asked in the same year."""
     own = "".join(c for c in entry.answer if "ァ" <= c <= "ヺ" or c == "ー")
     if not own:
         return "小学校ではこの漢字だけの読みを習わず、%s の中で読みます" % entry.override.answer
-    sharing = [k for k, a in _ANSWERS.get(entry.level, {}).items()
+    sharing = [k for k, a in answers.items()
                if k != entry.literal and to_hiragana(own) in answer_readings(a)]
     text = "%s は %s の読みでもあるので、ことばの中で見せます" % (own, "、".join(sharing)) \
         if sharing else "%s をことばの中で見せます" % own
@@ -172,8 +172,8 @@ def word_reason_ja(entry):
 
 
 def ranked(reason, lang):
-    return pick(HEAD["ranked"], lang).format(chosen=words(reason.facts["chosen"], lang),
-                                              first=words(reason.facts["first"], lang))
+    return pick(HEAD["ranked"], lang).format(chosen=reason.facts["chosen"][0],
+                                              first=reason.facts["first"][0])
 
 
 def left_out(entry, lang):
@@ -185,8 +185,9 @@ def left_out(entry, lang):
     found = []
     shown = answer_readings(entry.answer)
     for reading, reason in choice.left_out:
-        found.append(pick(LEFT_OUT[reason.code], lang).format(
-            **{k: (number(v) if isinstance(v, float) else v) for k, v in reason.facts.items()}))
+        facts = {k: (number(v) if isinstance(v, float) else v) for k, v in reason.facts.items()}
+        facts["affix_ja"] = {"prefix": "接頭語", "suffix": "接尾語"}.get(facts.get("affix"))
+        found.append(pick(LEFT_OUT[reason.code], lang).format(**facts))
     for option in choice.rare_kuns:
         if to_hiragana(option.text) not in shown and option.votes == 0 and \
                 all(option.text != r for r, _ in choice.left_out):
@@ -194,14 +195,16 @@ def left_out(entry, lang):
     return found
 
 
-def entry_line(entry, lang):
+def entry_line(entry, lang, answers):
+    """One entry's line: its answer, the rule that gave it, the better
+    candidates others hold, and the readings a rule leaves out."""
     sep = "。" if lang == "ja" else ". "
-    text = "%s %s — %s" % (entry.literal, entry.answer, sentence(entry.reason, entry, lang))
+    text = "%s %s — %s" % (entry.literal, entry.answer, sentence(entry.reason, entry, lang, answers))
     if entry.choice:
         text += "".join(sep + ranked(r, lang) for r in entry.choice.ranked)
     if entry.passed:
         items = [pick(PASSED[how], lang).format(answer=answer, who="".join(who),
-                                                 held=answers_of(entry, who))
+                                                 held=answers.get("".join(who), ""))
                  for answer, how, who in entry.passed]
         text += sep + pick(HEAD["before"], lang) + ": " + ("、".join(items) if lang == "ja"
                                                           else "; ".join(items))
@@ -209,14 +212,9 @@ def entry_line(entry, lang):
     if gone:
         text += sep + pick(HEAD["not_shown"], lang) + ": " + ("、".join(gone) if lang == "ja"
                                                              else "; ".join(gone))
-    return text + ("。" if lang == "ja" else ".")
-
-
-_ANSWERS = {}
-
-
-def answers_of(entry, who):
-    return _ANSWERS.get(entry.level, {}).get("".join(who), "")
+    if lang == "ja":
+        return text.replace("） ", "）") + "。"
+    return text + "."
 
 
 def taught_readings(kanji):
@@ -268,13 +266,12 @@ def report(levels, out, lang="en"):
     say()
     say(pick(HEAD["intro"], lang))
     for level, entries in levels.items():
-        _ANSWERS[level] = {e.literal: e.answer for e in entries}
-        answers = _ANSWERS[level]
+        answers = {e.literal: e.answer for e in entries}
         say()
         say(pick(HEAD["year"], lang) % (level, len(entries)))
         say()
         for e in entries:
-            say("- " + entry_line(e, lang))
+            say("- " + entry_line(e, lang, answers))
         for e in entries:
             if e.same_file:
                 say("- " + pick(HEAD["same_file"], lang) % (

@@ -283,7 +283,7 @@ def candidates(choice):
             pairs = [pair(main, kun) for kun in kuns]
             for kun, answer in zip(kuns, pairs):
                 add(answer, Reason("pair", on=reading_facts(main), kun=reading_facts(kun),
-                                   form=answer.split(SEP)[1] if answer else "", rare=rare))
+                                   others=[reading_facts(o) for o in ons[1:]], rare=rare))
             if kuns and not any(pairs):
                 too_long = join(main.text, kuns[0].text)
                 for on in seconds:

@@ -195,6 +195,15 @@ class Usage:
             self.year_votes.update(count_readings(((w, a) for w, a in pairs if readable(w, known)),
                                                   taught, members, self.year_examples))
         self.misread = misread_readings(school, common, meanings, self.votes)
+        # The words a report shows first are those a young child reads:
+        # of early kanji, and short.
+        def easy(word):
+            return (max((level_of(school[c]) for c in word if c in school), default=0),
+                    len(word), word)
+        for table in (self.examples, self.year_examples):
+            for found in table.values():
+                for key in found:
+                    found[key].sort(key=easy)
 
 
 def word_answer(literal, word, taught, common):
