@@ -110,8 +110,8 @@ class ShippedLevelFiles(unittest.TestCase):
         cls.readings = {c: Readings(k.taught, k.readings) for c, k in cls.kanjidic.items()}
         words = {o.answer for o in cls.overrides.values() if o.is_word}
         cls.word_kana = common_word_kana(sources.EDICT, words)
-        for word, kana in cls.whole_words.items():
-            cls.word_kana.setdefault(word, []).append(kana)
+        for word, spelt in cls.whole_words.items():
+            cls.word_kana.setdefault(word, []).append(spelt)
 
     def test_each_file(self):
         for level, count in EXPECTED.items():

@@ -2,7 +2,7 @@
 reviewed override give, settled within its file."""
 
 from .rules import Reason, candidates, choose, holders, settle
-from .sources import OVERRIDES, REFERENCE, Sources, level_of, read_overrides
+from .sources import EDICT, KANJIDIC, OVERRIDES, REFERENCE, Sources, level_of, read_overrides
 from .words import whole_word_answer, word_answer
 
 
@@ -100,8 +100,8 @@ def make_levels(sources, overrides):
     return levels, problems
 
 
-def build(kanjidic_path=None, edict_path=None, reference_path=REFERENCE, overrides_path=OVERRIDES):
+def build(kanjidic_path=KANJIDIC, edict_path=EDICT, reference_path=REFERENCE,
+          overrides_path=OVERRIDES):
     """The six levels and the problems, from the four sources."""
-    from .sources import EDICT, KANJIDIC
-    sources = Sources(kanjidic_path or KANJIDIC, edict_path or EDICT, reference_path)
+    sources = Sources(kanjidic_path, edict_path, reference_path)
     return make_levels(sources, read_overrides(overrides_path))

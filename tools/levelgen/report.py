@@ -88,12 +88,14 @@ HEAD = {
         "どの答えも、小学校で習う読み（tools/primary_school_readings.txt）だけでできています。"
         "各行は「漢字 答え — その答えになったきまり」です。「N 語」は EDICT でよく使われる"
         "（P）ことばのうち、小学校の漢字だけで書かれ、習う読みで読めることばの数です"
-        "（二つの読みにあてはまることばは半分ずつ）。",
+        "（二つの読みにあてはまることばは半分ずつ）。きまりは一つずつ tools/levelgen/rules.py の"
+        "関数に、見直しで決めた答えは tools/answer_overrides.txt にあります。",
         "Every answer is made only of readings taught in primary school "
         "(tools/primary_school_readings.txt). Each line is \"kanji answer — the rule that "
         "gave it\". \"N words\" counts the common (P) words of EDICT written with school "
         "kanji and read with taught readings (a word that fits two readings counts half "
-        "for each)."),
+        "for each). Each rule is one function of tools/levelgen/rules.py; a reviewed answer "
+        "comes from tools/answer_overrides.txt."),
     "year": ("## %d 年生（%d 問）", "## Year %d (%d entries)"),
     "year_words": ("（音読みは %d 年生が読めることばで数えて）",
                    " (on readings counted in the words a year-%d child can read)"),

@@ -10,7 +10,7 @@ rule below, and carries that rule's Reason for the review report.
 
 from collections import defaultdict
 
-from .kana import SEP, compound_tails, is_kana, is_katakana, plain
+from .kana import SEP, compound_tails, is_kana, is_katakana, plain, to_hiragana
 
 # The choice box shows seven characters on one line.
 MAX_ANSWER = 7
@@ -331,7 +331,6 @@ def holders(answer, answers):
 def parts(answer):
     """The ・-parts of an answer, katakana folded to hiragana, as a child
     hears them."""
-    from .kana import to_hiragana
     return {to_hiragana(p) for p in answer.split(SEP)}
 
 

@@ -247,7 +247,7 @@ class Sources:
     the kanji (words.Usage), and the problems found in reading them."""
 
     def __init__(self, kanjidic_path=KANJIDIC, edict_path=EDICT, reference_path=REFERENCE):
-        from .words import Usage
+        from .words import Usage  # words reads the kanji's years from here
 
         kanji = read_kanjidic(kanjidic_path)
         taught, self.whole_words = read_reference(reference_path)
