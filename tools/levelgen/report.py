@@ -289,7 +289,7 @@ def report(levels, out, lang="en"):
     total = []
     for level, entries in levels.items():
         say()
-        say(pick(HEAD["year"], lang) % (level, len(entries)))
+        say("#" + pick(HEAD["year"], lang) % (level, len(entries)))
         say()
         pairs = left_out_pairs(entries)
         for asked, other in pairs:
