@@ -4,7 +4,10 @@ rule below, and carries that rule's Reason for the review report.
   usable()      which taught readings may be shown at all;
   choose()      which of them come first: the main on reading and the kun
                 word a child meets in words;
-  candidates()  the answers the readings make, best first, each with why;
+  candidates()  the answers the readings make, best first, each from one
+                rule function with its Reason: young_kun_word(),
+                main_on_with_kun(), main_on_when_no_pair_fits(),
+                on_readings_without_kun(), other_answers();
   settle()      one answer per entry, no two alike in a file.
 """
 
@@ -245,76 +248,117 @@ def reading_facts(option):
     return counted(option.text, option.votes, option.words)
 
 
+class Candidates:
+    """The answers found so far for one kanji, best first, each with the
+    Reason of the rule that made it; an answer too long for the choice box,
+    or found before, is not added again."""
+
+    def __init__(self):
+        self.items = []
+
+    def add(self, answer, reason):
+        if fits(answer) and answer not in (a for a, _ in self.items):
+            self.items.append((answer, reason))
+
+
+def pair(on, kun):
+    """The on reading with the kun word, in the first of the word's forms
+    that fits (リュウ・ながす where リュウ・ながれる is too long), else ""."""
+    return next((join(on.text, f) for f in kun.forms if fits(join(on.text, f))), "")
+
+
+def young_kun_word(found, choice, kuns):
+    """Up to year 2, a kanji is met first in its own word (小さい, 新しい,
+    考える): where its kun word does not fit beside the main on reading, the
+    kun word goes alone.  Numbers are counted in their on readings."""
+    main = choice.ons[0]
+    if (kuns and not pair(main, kuns[0]) and choice.year <= KUN_FIRST_UNTIL
+            and choice.literal not in NUMBERS):
+        found.add(kuns[0].text, Reason("young_kun", pair=join(main.text, kuns[0].text),
+                                       year=choice.year, kun=reading_facts(kuns[0]),
+                                       on=reading_facts(main)))
+
+
+def main_on_with_kun(found, choice, kuns, rare):
+    """The main on reading with each kun word, the one met in more words
+    first: セイ・いきる."""
+    main = choice.ons[0]
+    for kun in kuns:
+        found.add(pair(main, kun), Reason("pair", on=reading_facts(main), kun=reading_facts(kun),
+                                          others=[reading_facts(o) for o in choice.ons[1:]],
+                                          rare=rare))
+
+
+def main_on_when_no_pair_fits(found, choice, kuns):
+    """Where no kun word fits beside the main on reading, an older child
+    sees the main on reading, met in compounds: with the second on reading
+    when common words use that too (九 キュウ・ク), else alone (快 カイ:
+    快晴, 快速)."""
+    main = choice.ons[0]
+    if not kuns or any(pair(main, kun) for kun in kuns):
+        return
+    too_long = join(main.text, kuns[0].text)
+    for on in choice.ons[1:]:
+        if on.votes >= COMMON:
+            found.add(join(main.text, on.text), Reason("long_two_ons", pair=too_long,
+                                                       on=reading_facts(main),
+                                                       second=reading_facts(on)))
+    found.add(main.text, Reason("long_on_alone", pair=too_long, on=reading_facts(main),
+                                number=choice.literal in NUMBERS))
+
+
+def on_readings_without_kun(found, choice, kuns):
+    """A kanji without a kun word to show has its two first on readings
+    where common words use the second (兵 ヘイ・ヒョウ, 漁 ギョ・リョウ), else
+    the main one alone (王 オウ); after these, the main on reading with each
+    other one, which tells it from a kanji that shares the first (工 コウ・ク
+    beside 公 コウ)."""
+    main = choice.ons[0]
+    if not kuns:
+        for on in choice.ons[1:]:
+            if on.votes >= COMMON:
+                found.add(join(main.text, on.text),
+                          Reason("two_ons", on=reading_facts(main), second=reading_facts(on)))
+    found.add(main.text, Reason("on_alone", on=reading_facts(main),
+                                others=[reading_facts(o) for o in choice.ons[1:]]))
+    if not kuns:
+        for on in choice.ons[1:]:
+            found.add(join(main.text, on.text),
+                      Reason("ons_apart", on=reading_facts(main), second=reading_facts(on)))
+
+
+def other_answers(found, choice, kuns, rare):
+    """Where the main on reading is another entry's, or lies inside one:
+    every other on reading with each kun word, then the kun words alone,
+    then the other on readings alone (集 あつまる beside 州 シュウ)."""
+    ons = choice.ons
+    main = ons[0].text if ons else ""
+    for on in ons[1:]:
+        for kun in kuns:
+            found.add(pair(on, kun), Reason("second_on_pair", on=reading_facts(on), main=main,
+                                            kun=reading_facts(kun), rare=rare))
+    for option in kuns:
+        found.add(option.text, Reason("kun_alone", kun=reading_facts(option), main=main,
+                                      rare=rare))
+    for option in ons[1:]:
+        found.add(option.text, Reason("second_on_alone", on=reading_facts(option), main=main))
+
+
 def candidates(choice):
-    """Answers for one kanji, best first, each as (answer, Reason).
-
-    The main on reading comes first wherever it is free, with the kun word
-    in the first of its forms that fits (リュウ・ながす where リュウ・ながれる
-    is too long).  Where the two do not fit together, a child of years 1
-    and 2 sees the kun word alone (小 ちいさい, 考 かんがえる), an older one
-    the main on reading, with the second on reading when common words use
-    that too (九 キュウ・ク), else alone (快 カイ: 快晴, 快速).  A kanji
-    without a kun word to show has its two first on readings where common
-    words use the second (兵 ヘイ・ヒョウ, 漁 ギョ・リョウ), else the main one
-    alone.  Whether the main on reading is free, settle() decides: an entry
-    with no other choice keeps it.  Then every other pair that fits, then
-    one side alone, the kun word first.  The kun words no common word uses
-    follow in the same way."""
-    result = []
-    seen = set()
-
-    def add(answer, reason):
-        if fits(answer) and answer not in seen:
-            seen.add(answer)
-            result.append((answer, reason))
-
-    def pair(on, kun):
-        return next((join(on.text, f) for f in kun.forms if fits(join(on.text, f))), "")
-
-    def answers(ons, kuns, rare):
-        if ons:
-            main = ons[0]
-            seconds = [on for on in ons[1:] if on.votes >= COMMON]
-            if kuns and not pair(main, kuns[0]):
-                too_long = join(main.text, kuns[0].text)
-                if choice.year <= KUN_FIRST_UNTIL and choice.literal not in NUMBERS:
-                    add(kuns[0].text, Reason("young_kun", pair=too_long, year=choice.year,
-                                             kun=reading_facts(kuns[0]), on=reading_facts(main)))
-            pairs = [pair(main, kun) for kun in kuns]
-            for kun, answer in zip(kuns, pairs):
-                add(answer, Reason("pair", on=reading_facts(main), kun=reading_facts(kun),
-                                   others=[reading_facts(o) for o in ons[1:]], rare=rare))
-            if kuns and not any(pairs):
-                too_long = join(main.text, kuns[0].text)
-                for on in seconds:
-                    add(join(main.text, on.text),
-                        Reason("long_two_ons", pair=too_long, on=reading_facts(main),
-                               second=reading_facts(on)))
-                add(main.text, Reason("long_on_alone", pair=too_long, on=reading_facts(main),
-                                      number=choice.literal in NUMBERS))
-            if not kuns:
-                for on in seconds:
-                    add(join(main.text, on.text),
-                        Reason("two_ons", on=reading_facts(main), second=reading_facts(on)))
-            add(main.text, Reason("on_alone", on=reading_facts(main),
-                                  others=[reading_facts(o) for o in ons[1:]], kuns=bool(kuns)))
-            if not kuns:
-                for on in ons[1:]:
-                    add(join(main.text, on.text),
-                        Reason("ons_apart", on=reading_facts(main), second=reading_facts(on)))
-        for on in ons[1:]:
-            for kun in kuns:
-                add(pair(on, kun), Reason("second_on_pair", on=reading_facts(on),
-                                          main=ons[0].text, kun=reading_facts(kun), rare=rare))
-        for option in kuns:
-            add(option.text, Reason("kun_alone", kun=reading_facts(option),
-                                    main=ons[0].text if ons else "", rare=rare))
-        for option in ons[1:]:
-            add(option.text, Reason("second_on_alone", on=reading_facts(option), main=ons[0].text))
-
-    answers(choice.ons, choice.kuns, False)
-    answers(choice.ons, choice.kuns + choice.rare_kuns, True)
-    return result
+    """Answers for one kanji, best first, each as (answer, Reason): the
+    rules above in turn, first with the kun words common words use, then
+    with those no common word uses too, which serve only to tell two kanji
+    apart (宮 キュウ・みや).  Whether the first answer is free, settle()
+    decides: an entry with no other choice keeps it (公 コウ)."""
+    found = Candidates()
+    for kuns, rare in ((choice.kuns, False), (choice.kuns + choice.rare_kuns, True)):
+        if choice.ons:
+            young_kun_word(found, choice, kuns)
+            main_on_with_kun(found, choice, kuns, rare)
+            main_on_when_no_pair_fits(found, choice, kuns)
+            on_readings_without_kun(found, choice, kuns)
+        other_answers(found, choice, kuns, rare)
+    return found.items
 
 
 def holders(answer, answers):
