@@ -104,7 +104,8 @@ HEAD = {
     "ranked": ("表の最初は {first} ですが、より多くのことばで使われる {chosen} を先に",
                "{chosen} goes before the table's first, {first}, being met in more words"),
     "others": ("（ほかの音読み: %s）", " (other on readings: %s)"),
-    "same_file": ("同じ年のことば: %s %s（%s）、%s も %d 年生で出ます。理由: %s",
+    "same_file": ("同じ年のことば: %s %s（%s）、%s も %d 年生で出ます。理由: それより前の学年の"
+                  "漢字で書く、子どもの知ることばがありません（%s）",
                   "same-year word: %s %s (%s), %s is asked in year %d too; stays: %s"),
     "inside": ("ほかの答えの中: %s %s は %s の %s の中にあります。理由: %s",
                "inside: %s %s lies inside %s's %s; stays: %s"),
@@ -280,7 +281,10 @@ def report(levels, out, lang="en"):
                     e.literal, e.answer, e.override.answer, e.same_file, level, e.override.stays))
         for e in entries:
             for k in e.inside:
-                why = (e.override.reason if e.override else pick(HEAD["no_other"], lang))
+                why = pick(HEAD["no_other"], lang)
+                if e.override:
+                    why = e.override.reason_ja or e.override.reason if lang == "ja" \
+                        else e.override.reason
                 say("- " + pick(HEAD["inside"], lang) % (e.literal, e.answer, k, answers[k], why))
     say()
     say(pick(HEAD["pairs"], lang))
