@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs tools/make_level_files.py into a temporary folder and compares its
-output with the committed files byte for byte.  Needs the Debian packages
+output, the level files and their review, with the committed files byte
+for byte.  Needs the Debian packages
 kanjidic-xml and edict, in the versions data/README.md names: when they
 differ, a mismatch says the dictionaries changed, not the rules.
 
@@ -48,7 +49,7 @@ def main(source_dir):
         if now is not None and now != version:
             changed.append("%s %s is installed, the files were built from %s" % (package, now, version))
 
-    names = ["%dgkanji.dat" % level for level in range(1, 7)]
+    names = ["%dgkanji.dat" % level for level in range(1, 7)] + ["review.ja.md", "review.en.md"]
     with tempfile.TemporaryDirectory() as out:
         subprocess.run([sys.executable, os.path.join(source_dir, "tools", "make_level_files.py"),
                         "--out", out], check=True)

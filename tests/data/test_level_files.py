@@ -19,7 +19,7 @@ import unittest
 import unicodedata
 
 SOURCE_DIR = None
-gen = None
+kana = levels = report = rules = sources = None
 
 # Year 4 teaches 202 kanji but a file holds 201: 阜 moved to year 5.
 EXPECTED = {1: 80, 2: 160, 3: 200, 4: 201, 5: 194, 6: 191}
@@ -43,10 +43,10 @@ def entries(raw):
 _sources = []
 
 
-def sources():
+def shipped_sources():
     """The generator's reading of the dictionaries, read once."""
     if not _sources:
-        _sources.append(gen.Sources(gen.KANJIDIC, gen.EDICT))
+        _sources.append(sources.Sources())
     return _sources[0]
 
 
@@ -78,7 +78,7 @@ class Readings:
     KANJIDIC's readings."""
 
     def __init__(self, taught, kanjidic):
-        self.on = {gen.to_katakana(t.whole) for t in taught if t.kind == "on"}
+        self.on = {kana.to_katakana(t.whole) for t in taught if t.kind == "on"}
         self.kun = set()
         for t in taught:
             if t.kind != "kun":
@@ -94,7 +94,7 @@ class Readings:
                 self.kun |= {r.whole for r in kanjidic if r.kind == "kun" and r.stem == t.whole}
         wholes = {}
         for r in kanjidic:
-            text = gen.to_katakana(r.whole) if r.kind == "on" else r.whole
+            text = kana.to_katakana(r.whole) if r.kind == "on" else r.whole
             wholes.setdefault(text, []).append(r)
         self.affixes = {text for text, rs in wholes.items() if all(r.affix for r in rs)}
 
@@ -103,15 +103,15 @@ class ShippedLevelFiles(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.sources = sources()
+        cls.sources = shipped_sources()
         cls.kanjidic = cls.sources.school
         cls.whole_words = cls.sources.whole_words
-        cls.overrides = gen.read_overrides(gen.OVERRIDES)
+        cls.overrides = sources.read_overrides(sources.OVERRIDES)
         cls.readings = {c: Readings(k.taught, k.readings) for c, k in cls.kanjidic.items()}
         words = {o.answer for o in cls.overrides.values() if o.is_word}
-        cls.word_kana = common_word_kana(gen.EDICT, words)
-        for word, kana in cls.whole_words.items():
-            cls.word_kana.setdefault(word, []).append(kana)
+        cls.word_kana = common_word_kana(sources.EDICT, words)
+        for word, spelt in cls.whole_words.items():
+            cls.word_kana.setdefault(word, []).append(spelt)
 
     def test_each_file(self):
         for level, count in EXPECTED.items():
@@ -180,7 +180,7 @@ class ShippedLevelFiles(unittest.TestCase):
         katakana and one of its taught on readings; a word read as a whole
         (大阪 おおさか) where the kanji has no reading of its own."""
         self.assertIn(prompt, word)
-        self.assertIn(gen.to_hiragana(answer), self.word_kana.get(word, []),
+        self.assertIn(kana.to_hiragana(answer), self.word_kana.get(word, []),
                       "not the reading of %s" % word)
         own = re.findall("[ァ-ヺー]+", answer)
         if self.readings[prompt].on or word not in self.whole_words:
@@ -195,7 +195,7 @@ class ShippedLevelFiles(unittest.TestCase):
 
 def fold(answer):
     """The readings of an answer, katakana read as hiragana."""
-    return {gen.to_hiragana(part) for part in answer.split(SEP)}
+    return {kana.to_hiragana(part) for part in answer.split(SEP)}
 
 
 class ShippedRules(unittest.TestCase):
@@ -203,17 +203,17 @@ class ShippedRules(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.sources = sources()
-        cls.overrides = gen.read_overrides(gen.OVERRIDES)
+        cls.sources = shipped_sources()
+        cls.overrides = sources.read_overrides(sources.OVERRIDES)
         cls.files = {level: entries(read_level(level)) for level in EXPECTED}
-        levels, problems = gen.make_levels(cls.sources, cls.overrides)
+        made, problems = levels.make_levels(cls.sources, cls.overrides)
         assert not problems, problems
         out = io.StringIO()
-        gen.report(levels, out)
+        report.report(made, out, "en")
         cls.report = out.getvalue().splitlines()
 
     def usable(self, prompt):
-        return gen.usable(self.sources.school[prompt])[0]
+        return rules.usable(self.sources.school[prompt])[0]
 
     def test_main_on_reading_where_free(self):
         # 快 カイ, not こころよい; 考 かんがえる, for 公 is コウ.
@@ -223,9 +223,12 @@ class ShippedRules(unittest.TestCase):
                 if prompt in self.overrides:
                     continue
                 k = self.sources.school[prompt]
-                choice = gen.choose(k, self.sources.votes.get(prompt, {}),
-                                    self.sources.misread.get(prompt))
+                choice = rules.choose(k, level, self.sources.usage)
                 if not choice.ons:
+                    continue
+                # Young children meet the kanji first in its word where the
+                # two do not fit together (小 ちいさい).
+                if rules.candidates(choice)[0][1].code == "young_kun":
                     continue
                 main = choice.ons[0].text
                 with self.subTest(prompt=prompt, answer=answer):
@@ -237,7 +240,7 @@ class ShippedRules(unittest.TestCase):
         # 真 シン, not シン・ま: ま reads as 間.
         for level, rows in self.files.items():
             for prompt, answer in rows:
-                misread = self.sources.misread.get(prompt, {})
+                misread = self.sources.usage.misread.get(prompt, {})
                 shown = {t.shown() for t in self.usable(prompt) if t.key in misread}
                 others = [t for t in self.usable(prompt) if t.key not in misread]
                 with self.subTest(prompt=prompt, answer=answer):
@@ -247,11 +250,11 @@ class ShippedRules(unittest.TestCase):
     def test_kun_only_answers_inside_another(self):
         # 収 is not おさめる beside 納 ノウ・おさめる; 矢 や stays beside 夜
         # ヤ・よる, having no other reading, and the report says so.
-        listed = {line.split()[1] for line in self.report if line.startswith("inside: ")}
+        listed = {line.split()[2] for line in self.report if line.startswith("- inside: ")}
         found = set()
         for level, rows in self.files.items():
             for prompt, answer in rows:
-                if not gen.is_katakana(answer) and all(gen.is_kana(c) for c in answer):
+                if not kana.is_katakana(answer) and all(kana.is_kana(c) for c in answer):
                     if any(q != prompt and fold(answer) < fold(a) for q, a in rows):
                         found.add(prompt)
                         with self.subTest(prompt=prompt, answer=answer):
@@ -268,11 +271,11 @@ class ShippedRules(unittest.TestCase):
                 override = self.overrides.get(prompt)
                 if override and override.is_word:
                     same = [c for c in override.answer if c != prompt and c in self.sources.school
-                            and gen.level_of(self.sources.school[c]) == level]
+                            and sources.level_of(self.sources.school[c]) == level]
                     if same:
                         found[prompt] = override.stays
-        listed = {line.split()[2]: line.partition("; stays: ")[2]
-                  for line in self.report if line.startswith("same-file word: ")}
+        listed = {line.split()[3]: line.partition("; stays: ")[2]
+                  for line in self.report if line.startswith("- same-year word: ")}
         self.assertEqual(listed, found)
         for prompt, reason in found.items():
             with self.subTest(prompt=prompt):
@@ -282,5 +285,5 @@ class ShippedRules(unittest.TestCase):
 if __name__ == "__main__":
     SOURCE_DIR = sys.argv.pop(1)
     sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
-    import make_level_files as gen
+    from levelgen import kana, levels, report, rules, sources
     unittest.main()

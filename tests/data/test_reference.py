@@ -10,7 +10,7 @@ import os
 import sys
 import unittest
 
-gen = None
+sources = None
 
 # The kanji each year teaches (学年別漢字配当表, 2020).
 PER_YEAR = {1: 80, 2: 160, 3: 200, 4: 202, 5: 193, 6: 191}
@@ -22,8 +22,8 @@ class Reference(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.kanjidic = gen.read_kanjidic(gen.KANJIDIC)
-        cls.taught, cls.words = gen.read_reference(gen.REFERENCE)
+        cls.kanjidic = sources.read_kanjidic(sources.KANJIDIC)
+        cls.taught, cls.words = sources.read_reference(sources.REFERENCE)
 
     def test_names_every_kanji_taught(self):
         school = {c: k.grade for c, k in self.kanjidic.items() if k.grade in PER_YEAR}
@@ -64,5 +64,5 @@ class Reference(unittest.TestCase):
 
 if __name__ == "__main__":
     sys.path.insert(0, os.path.join(sys.argv.pop(1), "tools"))
-    import make_level_files as gen
+    from levelgen import sources
     unittest.main()
