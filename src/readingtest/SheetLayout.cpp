@@ -24,10 +24,10 @@ constexpr double GridGap = 5;
 constexpr double FooterHeight = 6;
 constexpr double FooterEm = 3.5;
 
-constexpr double RowHeight = 27;
-constexpr double RowGap = 3;
-constexpr double PromptEm = 24;
-constexpr double PromptPadding = 1.5;
+constexpr double RowHeight = 28;
+constexpr double RowGap = 2;
+constexpr double PromptEm = 25;
+constexpr double PromptPadding = 1.25;
 constexpr double NumberWidth = 9;
 constexpr double NumberEm = 5;
 constexpr double NumberGap = 3;
@@ -35,7 +35,7 @@ constexpr double AnswerGap = 4;
 constexpr double AnswerHeight = 16;
 constexpr double AnswerEm = 8;
 constexpr double AnswerPadding = 2;
-constexpr double MinAnswerWidth = 34;
+constexpr double MinAnswerWidth = 33;
 constexpr double ColumnGap = 6;
 constexpr double LineWidth = 0.35;
 // Below this no text shrinks further: it is cut short instead.
