@@ -40,6 +40,8 @@ constexpr double ColumnGap = 6;
 constexpr double LineWidth = 0.35;
 // Below this no text shrinks further: it is cut short instead.
 constexpr double SmallestEm = 2.5;
+// The heading and header shrink less before they are cut short.
+constexpr double HeadingShrink = 0.8;
 
 // The words on the paper are Japanese whatever the teacher's language:
 // the test is for Japanese school children.
@@ -70,7 +72,8 @@ QFont sized(const QFont &face, double em)
 
 SheetLayout::SheetLayout(QPainter &painter, const ReadingTest::Level &level, const ReadingTest::Options &options)
     : m_painter(painter)
-    , m_heading(options.title.isEmpty() ? level.name : options.title + QStringLiteral("　") + level.name)
+    , m_title(options.title)
+    , m_levelName(level.name)
     , m_order(options.shuffleSeed ? QStringLiteral("順番：シャッフル（シード %1）").arg(*options.shuffleSeed)
                                   : QStringLiteral("順番：ファイルの順"))
     , m_questions(ReadingTest::questions(level, options))
@@ -147,11 +150,21 @@ void SheetLayout::drawPage(Kind kind, int page) const
 
 void SheetLayout::drawHeading(Kind kind) const
 {
+    // The set's name gives way first: the level's name and whether this is
+    // the test or the key always show.
     const QString &tag = kind == Kind::Test ? TestTag : KeyTag;
     const QRectF line(m_page.left(), m_page.top(), m_page.width(), mm(HeadingHeight));
-    const double tagWidth = QFontMetricsF(sized(m_textFace, mm(HeadingEm)), m_painter.device()).horizontalAdvance(tag);
-    drawText(tag, m_textFace, mm(HeadingEm), line, Qt::AlignRight);
-    drawText(m_heading, m_textFace, mm(HeadingEm), line.adjusted(0, 0, -(tagWidth + mm(ColumnGap)), 0), Qt::AlignLeft);
+    const double em = mm(HeadingEm);
+    const double tagWidth = drawText(tag, m_textFace, em, line, Qt::AlignRight, em);
+    QRectF rest = line.adjusted(0, 0, -(tagWidth + mm(ColumnGap)), 0);
+    const QFontMetricsF metrics(sized(m_textFace, em), m_painter.device());
+    const double levelWidth = std::min(metrics.horizontalAdvance(m_levelName), rest.width() / 3);
+    if (!m_title.isEmpty()) {
+        const QRectF title = rest.adjusted(0, 0, -(levelWidth + mm(HeadingEm)), 0);
+        rest.setLeft(rest.left() + drawText(m_title, m_textFace, em, title, Qt::AlignLeft, em * HeadingShrink)
+                     + mm(HeadingEm));
+    }
+    drawText(m_levelName, m_textFace, em, rest, Qt::AlignLeft, em * HeadingShrink);
 }
 
 void SheetLayout::drawClassNameDate() const
@@ -169,7 +182,8 @@ void SheetLayout::drawClassNameDate() const
         const QRectF part(left, box.top(), box.width() * field.share, box.height());
         if (part.left() > box.left())
             m_painter.drawLine(part.topLeft(), part.bottomLeft());
-        drawText(field.word, m_textFace, mm(HeaderEm), part.adjusted(mm(AnswerPadding), 0, 0, 0), Qt::AlignLeft);
+        drawText(field.word, m_textFace, mm(HeaderEm), part.adjusted(mm(AnswerPadding), 0, 0, 0), Qt::AlignLeft,
+                 mm(HeaderEm));
         left = part.right();
     }
 }
@@ -179,7 +193,7 @@ void SheetLayout::drawOrder() const
     const QRectF box(m_page.left(), m_page.top() + mm(HeadingHeight + HeaderGap), m_page.width(), mm(HeaderHeight));
     drawBox(box);
     drawText(m_order, m_textFace, mm(HeaderEm), box.adjusted(mm(AnswerPadding), 0, -mm(AnswerPadding), 0),
-             Qt::AlignLeft);
+             Qt::AlignLeft, mm(HeaderEm));
 }
 
 void SheetLayout::drawFooter(Kind kind, int page) const
@@ -218,9 +232,11 @@ void SheetLayout::drawBox(const QRectF &box) const
     m_painter.restore();
 }
 
-void SheetLayout::drawText(const QString &text, const QFont &face, double em, const QRectF &box,
-                           Qt::Alignment horizontal) const
+double SheetLayout::drawText(const QString &text, const QFont &face, double em, const QRectF &box,
+                             Qt::Alignment horizontal, double smallest) const
 {
+    if (smallest <= 0)
+        smallest = mm(SmallestEm);
     QFont font = sized(face, em);
     QFontMetricsF metrics(font, m_painter.device());
     QString shown = text;
@@ -228,8 +244,8 @@ void SheetLayout::drawText(const QString &text, const QFont &face, double em, co
     // Advances are whole pixels, so a size scaled by the ratio of widths can
     // still be a little too wide: a step or two more makes up for it.
     double size = em;
-    while (width > box.width() && size > mm(SmallestEm)) {
-        size = std::max(mm(SmallestEm), std::min(size - 1, size * box.width() / width));
+    while (width > box.width() && size > smallest) {
+        size = std::max(smallest, std::min(size - 1, size * box.width() / width));
         font = sized(face, size);
         metrics = QFontMetricsF(font, m_painter.device());
         width = metrics.horizontalAdvance(shown);
@@ -247,4 +263,5 @@ void SheetLayout::drawText(const QString &text, const QFont &face, double em, co
     const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     m_painter.setFont(font);
     m_painter.drawText(QPointF(x, baseline), shown);
+    return width;
 }

@@ -45,12 +45,15 @@ private:
     void drawQuestion(Kind kind, int number, const ReadingTest::Entry &entry, const Cell &cell) const;
     void drawBox(const QRectF &box) const;
     // Writes `text` on one line in `box`, `em` high at most: smaller where it
-    // would be too wide, cut short with an ellipsis below the smallest size
-    // that still reads.
-    void drawText(const QString &text, const QFont &face, double em, const QRectF &box, Qt::Alignment horizontal) const;
+    // would be too wide, down to `smallest` (by default the smallest size
+    // that still reads), then cut short with an ellipsis. Returns the width
+    // written.
+    double drawText(const QString &text, const QFont &face, double em, const QRectF &box, Qt::Alignment horizontal,
+                    double smallest = 0) const;
 
     QPainter &m_painter;
-    QString m_heading;
+    QString m_title;
+    QString m_levelName;
     QString m_order;
     QList<ReadingTest::Entry> m_questions;
     QFont m_promptFace;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -251,14 +252,19 @@ public:
         return line.match(text).captured(1).trimmed();
     }
 
-    [[nodiscard]] QImage picture(int page) const
+    // Every page as printed, grey (pdftoppm's PGM, which is quick to write).
+    [[nodiscard]] QList<QImage> pictures() const
     {
-        const QString prefix = m_dir.filePath(QStringLiteral("page%1").arg(page));
+        const QString folder = m_dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(folder);
         run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(PictureDpi), QStringLiteral("-gray"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
-             QString::number(page + 1), m_path, prefix});
-        return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+            {QStringLiteral("-r"), QString::number(PictureDpi), QStringLiteral("-gray"), m_path,
+             folder + QStringLiteral("/page")});
+        QList<QImage> pictures;
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name))
+            pictures.append(QImage(dir.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+        return pictures;
     }
 
 private:
@@ -430,6 +436,7 @@ private slots:
 
     void unwritablePathSaysWhy_data();
     void unwritablePathSaysWhy();
+    void deviceThatCannotBePaintedOnSaysSo();
 };
 
 void TestReadingTest::initTestCase()
@@ -447,25 +454,30 @@ void TestReadingTest::readsBackInOrder_data()
 {
     QTest::addColumn<Level>("level");
     QTest::addColumn<Paper>("paper");
+    QTest::addColumn<QString>("title");
 
-    QTest::addRow("shipped level 1, A4") << shippedLevel(1) << Paper::A4;
-    QTest::addRow("shipped level 6, B5") << shippedLevel(6) << Paper::B5;
-    QTest::addRow("201 entries") << fullLevel() << Paper::A4;
-    QTest::addRow("words for prompts") << words() << Paper::A4;
-    QTest::addRow("words for prompts, B5") << words() << Paper::B5;
-    QTest::addRow("answers of seven characters and more") << longAnswers() << Paper::B5;
-    QTest::addRow("entries without a prompt") << withoutPrompts() << Paper::A4;
+    QTest::addRow("shipped level 1, A4") << shippedLevel(1) << Paper::A4 << SetName;
+    QTest::addRow("shipped level 6, B5") << shippedLevel(6) << Paper::B5 << SetName;
+    QTest::addRow("201 entries") << fullLevel() << Paper::A4 << SetName;
+    QTest::addRow("words for prompts") << words() << Paper::A4 << SetName;
+    QTest::addRow("words for prompts, B5") << words() << Paper::B5 << SetName;
+    QTest::addRow("answers of seven characters and more") << longAnswers() << Paper::B5 << SetName;
+    QTest::addRow("entries without a prompt") << withoutPrompts() << Paper::A4 << SetName;
+    QTest::addRow("a set's name longer than the line")
+        << shippedLevel(2) << Paper::B5 << QStringLiteral("とても ながい なまえの セット").repeated(6);
 }
 
 // Every prompt on the test, numbered from 1 in the file's order; the key
 // with the same numbers, prompts and their answers; no answer on the test;
-// the words of the header on every page.
+// the words of the header, the set's name (cut short if need be) and the
+// level's on every page.
 void TestReadingTest::readsBackInOrder()
 {
     QFETCH(Level, level);
     QFETCH(Paper, paper);
+    QFETCH(QString, title);
 
-    const Pdf pdf({level}, options(paper));
+    const Pdf pdf({level}, {title, paper, {}});
     QVERIFY2(!pdf.error(), qPrintable(pdf.error().value_or(QString())));
 
     QList<Question> expectedTest;
@@ -487,14 +499,14 @@ void TestReadingTest::readsBackInOrder()
         for (const QString &word : {QStringLiteral("くみ"), QStringLiteral("なまえ"), QStringLiteral("ひづけ")})
             QVERIFY2(page.has(word), qPrintable(word + QStringLiteral(" missing from: ") + page.text()));
         QVERIFY(page.text().contains(level.name));
-        QVERIFY(page.text().startsWith(SetName));
+        QVERIFY(page.text().startsWith(title.left(6)));
         for (const Entry &entry : level.entries)
             QVERIFY2(!page.text().contains(entry.answer), qPrintable(entry.answer + QStringLiteral(" on the test")));
     }
     for (const Page &page : keys) {
         QVERIFY(page.text().contains(level.name));
         QVERIFY(page.has(QStringLiteral("こたえ")));
-        QVERIFY(page.text().startsWith(SetName));
+        QVERIFY(page.text().startsWith(title.left(6)));
         QVERIFY(page.text().contains(QStringLiteral("順番：ファイルの順")));
         QVERIFY(!page.has(QStringLiteral("なまえ")));
     }
@@ -647,9 +659,11 @@ void TestReadingTest::nothingOverlapsOrLeavesThePage()
 
     const Pdf pdf(levels, {title, paper, {}});
     QVERIFY(!pdf.error());
+    const QList<QImage> pictures = pdf.pictures();
+    QCOMPARE(pictures.size(), pdf.pages().size());
     for (qsizetype index = 0; index < pdf.pages().size(); ++index) {
         const Page &page = pdf.pages().at(index);
-        const Ink ink(pdf.picture(int(index)));
+        const Ink ink(pictures.at(index));
         const QString where = QStringLiteral("page %1: ").arg(index + 1);
 
         QList<QRectF> boxes;
@@ -706,9 +720,11 @@ void TestReadingTest::kanjiAreAtLeastTwentyMillimetresTall()
 
     const Pdf pdf({tallKanji()}, options(paper));
     QVERIFY(!pdf.error());
+    const QList<QImage> pictures = pdf.pictures();
+    QCOMPARE(pictures.size(), pdf.pages().size());
     int measured = 0;
     for (qsizetype index = 0; index < pdf.pages().size(); ++index) {
-        const Ink ink(pdf.picture(int(index)));
+        const Ink ink(pictures.at(index));
         const Page &page = pdf.pages().at(index);
         for (const Question &question : page.questions()) {
             const auto word = std::find_if(page.words.cbegin(), page.words.cend(),
@@ -798,6 +814,17 @@ void TestReadingTest::unwritablePathSaysWhy()
     QCOMPARE(entriesAfter, entriesBefore);
     if (!mountPoint.isEmpty())
         QCOMPARE(after, before);
+}
+
+// A printer or writer that cannot start: paint() says so rather than
+// pretending the pages went out.
+void TestReadingTest::deviceThatCannotBePaintedOnSaysSo()
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("missing/test.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
+    QVERIFY(!ReadingTest::paint(writer, {tallKanji()}, options()));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
 QTEST_MAIN(TestReadingTest)
