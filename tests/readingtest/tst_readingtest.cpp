@@ -463,6 +463,7 @@ void TestReadingTest::readsBackInOrder_data()
     QTest::addRow("words for prompts, B5") << words() << Paper::B5 << SetName;
     QTest::addRow("answers of seven characters and more") << longAnswers() << Paper::B5 << SetName;
     QTest::addRow("entries without a prompt") << withoutPrompts() << Paper::A4 << SetName;
+    QTest::addRow("a set without a name") << tallKanji() << Paper::A4 << QString();
     QTest::addRow("a set's name longer than the line")
         << shippedLevel(2) << Paper::B5 << QStringLiteral("とても ながい なまえの セット").repeated(6);
 }
