@@ -20,7 +20,7 @@ constexpr double MarginMm = 10;
 
 QPageSize pageSize(Paper paper)
 {
-    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB5);
+    return {paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB5};
 }
 
 } // namespace
