@@ -761,7 +761,11 @@ void TestReadingTest::unwritablePathSaysWhy()
     QString folder = dir.path();
     QString path = dir.filePath(QStringLiteral("test.pdf"));
     const QByteArray before = "a test printed last week";
-    QString mountPoint;
+    QString mountPoint; // once mounted
+    const auto unmount = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    });
     const auto mount = [&](const QStringList &arguments) {
         QProcess process;
         process.start(QStringLiteral("mount"), arguments);
@@ -777,12 +781,12 @@ void TestReadingTest::unwritablePathSaysWhy()
     } else if (place == u"folder") {
         QVERIFY(QDir(folder).mkdir(QStringLiteral("test.pdf")));
     } else {
-        mountPoint = dir.filePath(QStringLiteral("mnt"));
-        QVERIFY(QDir(folder).mkdir(QStringLiteral("mnt")));
+        folder = dir.filePath(QStringLiteral("mnt"));
+        QVERIFY(QDir().mkdir(folder));
         if (!mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
-                    QStringLiteral("tmpfs"), mountPoint}))
+                    QStringLiteral("tmpfs"), folder}))
             QSKIP("mounting a small tmpfs needs root and a system that allows it");
-        folder = mountPoint;
+        mountPoint = folder;
         path = mountPoint + QStringLiteral("/test.pdf");
         QVERIFY(writeOld());
         if (place == u"read-only") {
@@ -806,8 +810,6 @@ void TestReadingTest::unwritablePathSaysWhy()
         QVERIFY(old.open(QIODevice::ReadOnly));
         after = old.readAll();
     }
-    if (!mountPoint.isEmpty())
-        QProcess::execute(QStringLiteral("umount"), {mountPoint});
 
     QVERIFY2(error.has_value(), "no error reported");
     QVERIFY(!error->isEmpty());
