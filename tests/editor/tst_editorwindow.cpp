@@ -2,6 +2,7 @@
 // changes could be lost, the commands that hand the set to the quiz and the
 // desktop's menu, and what a keyboard or a screen reader finds.
 #include "EditorFixture.h"
+#include "GothicFaces.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -283,6 +284,22 @@ private slots:
         // What the commands show follows what was looked up.
         QCOMPARE(f.action(u"addToMenuAction"_s)->isEnabled(), !calls.inMenu);
         QCOMPARE(f.action(u"removeFromMenuAction"_s)->isEnabled(), calls.inMenu);
+    }
+
+    // The entries are drawn in a Japanese Gothic face, the quiz's own where
+    // the machine has it, with the kanji's Japanese forms.
+    void entriesAreDrawnInAJapaneseGothic()
+    {
+        EditorFixture f;
+        f.folder.writeEntries(1,
+                              {{u"字"_s, u"ジ"_s}, {u"直"_s, u"なお"_s}, {u"骨"_s, u"ほね"_s}, {u"海"_s, u"うみ"_s}});
+        QVERIFY(f.open());
+        const QFont font = f.table(1)->font();
+        const QString resolved = QFontInfo(font).family();
+        QVERIFY2(GothicFaces::proportional().contains(resolved), qPrintable(resolved));
+        const QFontMetrics metrics(font);
+        for (const LevelEntry &entry : f.model(1)->entries())
+            QVERIFY2(metrics.inFont(entry.prompt.at(0)), qPrintable(entry.prompt));
     }
 
     // Without the set's actions their commands stay disabled and do nothing.
