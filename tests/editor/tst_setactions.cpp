@@ -285,7 +285,7 @@ private slots:
     void opensAFolderNamedInShiftJis_data()
     {
         QTest::addColumn<bool>("throughTheDialog"); // else as the desktop's own dialog answers
-        QTest::addRow("through the program's folder dialog") << true;
+        QTest::addRow("pasted into Qt's own folder dialog") << true;
         QTest::addRow("as a desktop's dialog answers") << false;
     }
 
