@@ -47,7 +47,7 @@ QString newSetFromShippedFiles(QWidget *parent, const QString &programFolder)
 {
     if (!shippedFilesFound(parent, programFolder))
         return {};
-    const QString folder =
+    QString folder =
         askForFolder(parent, Text::tr("Choose a folder for the new set (an empty one is best)"), QDir::homePath());
     if (folder.isEmpty() || !makeSetIn(parent, folder, programFolder))
         return {};

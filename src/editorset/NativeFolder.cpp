@@ -117,7 +117,7 @@ QString reach(const QByteArray &nativePath)
     const int descriptor = ::open(own.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return {};
-    const QString reached = QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+    QString reached = QStringLiteral("/proc/self/fd/%1").arg(descriptor);
     folders.reachedBy.insert(own, reached);
     folders.folderOf.insert(reached, own);
     return reached;

@@ -107,6 +107,25 @@ private slots:
         QCOMPARE(f.window->folder(), QDir(made.path()).absolutePath());
     }
 
+    // Without a way to make sets, a folder without level files can only be
+    // left for another.
+    void aFolderWithoutLevelFilesAndNoWayToMakeASet()
+    {
+        EditorFixture f;
+        QVERIFY(f.open());
+        QTemporaryDir empty;
+        bool offered = true;
+        MessageBoxAnswer answer([&offered](QMessageBox *box) {
+            offered = box->findChild<QAbstractButton *>(u"makeSetHereButton"_s) != nullptr;
+            return box->button(QMessageBox::Cancel);
+        });
+        QVERIFY(!f.window->openFolder(empty.path()));
+        QCOMPARE(answer.names, QStringList{u"noLevelFilesQuestion"_s});
+        QVERIFY(!offered);
+        QCOMPARE(f.window->folder(), f.folder.dir().absolutePath());
+        QCOMPARE(f.model(1)->rowCount(), 10);
+    }
+
     void notAFolderIsNotOpened()
     {
         EditorFixture f;

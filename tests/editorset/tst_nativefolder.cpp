@@ -109,6 +109,18 @@ private slots:
         QCOMPARE(NativeFolder::find(QFile::decodeName(native)), QString());
     }
 
+    // A link named in Shift-JIS to a folder Qt spells: the folder's own path.
+    void reachesAFolderThroughALinkNamedInShiftJis()
+    {
+        QVERIFY(makeFolder(child(m_root.path(), "set")));
+        const QByteArray link = child(m_root.path(), ShiftJisName);
+        std::error_code error;
+        std::filesystem::create_directory_symlink("set", link.toStdString(), error);
+        QVERIFY(!error);
+        QCOMPARE(NativeFolder::reach(link), QDir(m_root.path()).filePath(QStringLiteral("set")));
+        QCOMPARE(NativeFolder::find(QFile::decodeName(link)), QDir(m_root.path()).filePath(QStringLiteral("set")));
+    }
+
     // A path relative to a working folder whose own name is not UTF-8.
     void reachesARelativePath()
     {
