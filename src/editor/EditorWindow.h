@@ -28,7 +28,8 @@ public:
     explicit EditorWindow(SetActions actions = {}, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
-    // The open folder; empty before one is opened.
+    // The open folder, as Qt reaches it (see NativeFolder); empty before one
+    // is opened.
     [[nodiscard]] QString folder() const { return m_folder; }
     [[nodiscard]] LevelPage *page(int level) const { return m_pages.at(std::size_t(level - 1)); }
     [[nodiscard]] LevelPage *currentPage() const;
