@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -57,11 +58,11 @@ bool asksForText(int argc, char *argv[])
 // Qt read as `argument`.
 QString givenFolder(const QString &argument, int argc, char *argv[])
 {
-    for (int i = argc - 1; i > 0; --i) {
-        if (QFile::decodeName(argv[i]) == argument)
-            return NativeFolder::reach(argv[i]);
-    }
-    return NativeFolder::reach(QFile::encodeName(argument));
+    const auto first = std::make_reverse_iterator(argv + argc);
+    const auto last = std::make_reverse_iterator(argv + 1);
+    const auto given =
+        std::find_if(first, last, [&argument](const char *bytes) { return QFile::decodeName(bytes) == argument; });
+    return NativeFolder::reach(given != last ? QByteArray(*given) : QFile::encodeName(argument));
 }
 
 } // namespace

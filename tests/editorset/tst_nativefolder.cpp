@@ -53,6 +53,7 @@ private slots:
         QVERIFY(!reached.isEmpty());
         QCOMPARE(reached == QFile::decodeName(native), ownPath);
         QCOMPARE(NativeFolder::reach(native), reached); // held once
+        QCOMPARE(NativeFolder::reach(native + "/"), reached);
         QCOMPARE(NativeFolder::canonicalPath(reached), canonical(native));
         QCOMPARE(NativeFolder::hasTextPath(reached), ownPath);
         QCOMPARE(QFileInfo(NativeFolder::displayPath(reached)).fileName(), shown);
@@ -107,6 +108,8 @@ private slots:
         const QByteArray native = child(m_root.path(), name);
         QCOMPARE(NativeFolder::reach(native), QString());
         QCOMPARE(NativeFolder::find(QFile::decodeName(native)), QString());
+        QCOMPARE(NativeFolder::reach(QByteArray()), QString());
+        QCOMPARE(NativeFolder::find(QString()), QString());
     }
 
     // A link named in Shift-JIS to a folder Qt spells: the folder's own path.
