@@ -46,7 +46,7 @@ public:
             ++entries;
         }
         const QByteArray bytes = QStringEncoder("CP932").encode(text);
-        for (int level = 1; level <= EditorWindow::LevelCount; ++level) {
+        for (int level = 1; level <= LevelCount; ++level) {
             QFile file(m_dir.filePath(levelFileName(level)));
             file.open(QIODevice::WriteOnly);
             file.write(bytes);

@@ -2,17 +2,19 @@
 
 #include "DesktopSetActions.h"
 #include "EditorWindow.h"
+#include "NativeFolder.h"
 #include "Pictures.h"
 #include "Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QFile>
 #include <QIcon>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -50,6 +52,19 @@ bool asksForText(int argc, char *argv[])
     });
 }
 
+// The folder as the system gave it. Qt reads the arguments as UTF-8 and puts
+// U+FFFD for each byte it cannot read, which names no folder when the
+// folder's name is in Shift-JIS; so the bytes are taken from the argument
+// Qt read as `argument`.
+QString givenFolder(const QString &argument, int argc, char *argv[])
+{
+    const auto first = std::make_reverse_iterator(argv + argc);
+    const auto last = std::make_reverse_iterator(argv + 1);
+    const auto given =
+        std::find_if(first, last, [&argument](const char *bytes) { return QFile::decodeName(bytes) == argument; });
+    return NativeFolder::reach(given != last ? QByteArray(*given) : QFile::encodeName(argument));
+}
+
 } // namespace
 
 int runEditor(int argc, char *argv[])
@@ -67,7 +82,8 @@ int runEditor(int argc, char *argv[])
     prepare(app, parser);
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() > 1 || (arguments.size() == 1 && !QFileInfo(arguments.first()).isDir())) {
+    const QString folder = arguments.size() == 1 ? givenFolder(arguments.first(), argc, argv) : QString();
+    if (arguments.size() > 1 || (arguments.size() == 1 && folder.isEmpty())) {
         const QString problem = arguments.size() > 1 ? Text::tr("Give one folder at most.")
                                                      : Text::tr("%1 is not a folder.").arg(arguments.first());
         std::fprintf(stderr, "%s\n\n%s", qUtf8Printable(problem), qUtf8Printable(parser.helpText()));
@@ -83,8 +99,10 @@ int runEditor(int argc, char *argv[])
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     EditorWindow window(desktopSetActions());
-    if (!arguments.isEmpty())
-        window.openFolder(arguments.first());
+    // Shown first, so that a question about the folder has the window
+    // behind it; nothing is drawn before the folder is open.
     window.show();
+    if (!folder.isEmpty())
+        window.openFolder(folder);
     return QApplication::exec();
 }

@@ -1,7 +1,11 @@
 #include "EditorWindow.h"
 
 #include "EditorIcons.h"
+#include "FolderDialog.h"
 #include "LevelPage.h"
+#include "NativeFolder.h"
+#include "SetFolder.h"
+#include "quiz/LevelFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -279,32 +283,64 @@ QWidget *EditorWindow::buildStartPage()
 
 bool EditorWindow::openFolder(const QString &folder)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
+    const QString reached = NativeFolder::find(folder);
+    if (reached.isEmpty()) {
         QMessageBox::warning(this, tr("Open a folder"),
                              tr("%1 is not a folder.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
+    if (SetFolder::missingLevelFiles(reached).size() == LevelCount)
+        return offerASetIn(reached);
     commitEdits();
     if (!settleChanges())
         return false;
-    m_folder = info.absoluteFilePath();
+    m_folder = reached;
     const QDir dir(m_folder);
     for (LevelPage *page : m_pages)
         page->open(dir);
     m_stack->setCurrentWidget(m_tabs);
-    setWindowTitle(tr("%1[*] — Mojinomori level editor").arg(QDir::toNativeSeparators(m_folder)));
+    setWindowTitle(tr("%1[*] — Mojinomori level editor").arg(NativeFolder::displayPath(m_folder)));
+    learnWhetherInMenu();
     updateActions();
     currentPage()->table()->setFocus();
     return true;
 }
 
+bool EditorWindow::offerASetIn(const QString &folder)
+{
+    QMessageBox question(QMessageBox::Question, tr("Open a folder"),
+                         tr("%1 holds no level files (%2 … %3), so it is not a set of the quiz.")
+                             .arg(NativeFolder::displayPath(folder), levelFileName(1), levelFileName(LevelCount)),
+                         QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("noLevelFilesQuestion"));
+    question.setInformativeText(tr("Make a new set here from a copy of the files that come with the quiz, or open "
+                                   "another folder?"));
+    QPushButton *makeHere = nullptr;
+    if (m_actions.makeSetIn) {
+        makeHere = question.addButton(tr("Make a new set here"), QMessageBox::AcceptRole);
+        makeHere->setObjectName(QStringLiteral("makeSetHereButton"));
+    }
+    QPushButton *another = question.addButton(tr("Open another folder…"), QMessageBox::ActionRole);
+    another->setObjectName(QStringLiteral("openAnotherFolderButton"));
+    question.setDefaultButton(makeHere ? makeHere : another);
+    question.exec();
+    if (question.clickedButton() == another)
+        return pickFolder();
+    if (makeHere && question.clickedButton() == makeHere && m_actions.makeSetIn(this, folder))
+        return openFolder(folder);
+    return false;
+}
+
 void EditorWindow::chooseFolder()
 {
+    pickFolder();
+}
+
+bool EditorWindow::pickFolder()
+{
     const QString start = m_folder.isEmpty() ? QDir::homePath() : m_folder;
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open a folder of level files"), start);
-    if (!folder.isEmpty())
-        openFolder(folder);
+    const QString folder = askForFolder(this, tr("Open a folder of level files"), start);
+    return !folder.isEmpty() && openFolder(folder);
 }
 
 void EditorWindow::newSetFromShippedFiles()
@@ -330,9 +366,9 @@ bool EditorWindow::save()
 
 void EditorWindow::importEntries()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import entries into %1").arg(currentPage()->title()), m_folder,
-                                     tr("Level files and CSV files (*.csv *.dat *.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import entries into %1").arg(currentPage()->title()), NativeFolder::nearestTextFolder(m_folder),
+        tr("Level files and CSV files (*.csv *.dat *.txt);;All files (*)"));
     if (!path.isEmpty())
         currentPage()->importFile(path);
 }
@@ -359,6 +395,7 @@ void EditorWindow::addToMenu()
     if (!m_actions.addToMenu || m_folder.isEmpty())
         return;
     m_actions.addToMenu(this, m_folder);
+    learnWhetherInMenu();
     updateActions();
 }
 
@@ -367,6 +404,7 @@ void EditorWindow::removeFromMenu()
     if (!m_actions.removeFromMenu || m_folder.isEmpty())
         return;
     m_actions.removeFromMenu(this, m_folder);
+    learnWhetherInMenu();
     updateActions();
 }
 
@@ -440,11 +478,15 @@ void EditorWindow::updateActions()
     m_redo->setEnabled(open && m_undoGroup->canRedo());
     m_newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));
     m_play->setEnabled(open && bool(m_actions.play));
-    const bool inMenu = open && m_actions.isInMenu && m_actions.isInMenu(m_folder);
     const bool menuKnown = bool(m_actions.isInMenu);
-    m_addToMenu->setEnabled(open && m_actions.addToMenu && !(menuKnown && inMenu));
-    m_removeFromMenu->setEnabled(open && m_actions.removeFromMenu && !(menuKnown && !inMenu));
+    m_addToMenu->setEnabled(open && m_actions.addToMenu && !(menuKnown && m_inMenu));
+    m_removeFromMenu->setEnabled(open && m_actions.removeFromMenu && !(menuKnown && !m_inMenu));
     setWindowModified(isModified());
+}
+
+void EditorWindow::learnWhetherInMenu()
+{
+    m_inMenu = !m_folder.isEmpty() && m_actions.isInMenu && m_actions.isInMenu(m_folder);
 }
 
 void EditorWindow::about()

@@ -2,6 +2,7 @@
 
 #include "PageReading.h"
 #include "SetActions.h"
+#include "quiz/LevelFiles.h"
 
 #include <QIcon>
 #include <QList>
@@ -24,12 +25,11 @@ class EditorWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int LevelCount = 6;
-
     explicit EditorWindow(SetActions actions = {}, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
-    // The open folder; empty before one is opened.
+    // The open folder, as Qt reaches it (see NativeFolder); empty before one
+    // is opened.
     [[nodiscard]] QString folder() const { return m_folder; }
     [[nodiscard]] LevelPage *page(int level) const { return m_pages.at(std::size_t(level - 1)); }
     [[nodiscard]] LevelPage *currentPage() const;
@@ -37,7 +37,10 @@ public:
 
 public slots:
     // Opens the level files of `folder`, once the changes to the open set
-    // are saved or discarded. Returns whether it did.
+    // are saved or discarded. Returns whether it did. A folder's name may be
+    // spelt with U+FFFD for bytes Qt cannot read (NativeFolder::find). A
+    // folder without any level file is no set: the teacher is offered to
+    // make one there or to open another.
     bool openFolder(const QString &folder);
     // Asks for a folder to open.
     void chooseFolder();
@@ -63,6 +66,11 @@ private:
     // Saves, discards or keeps the changes before they would be lost;
     // returns whether to go on.
     bool settleChanges();
+    bool offerASetIn(const QString &folder);
+    bool pickFolder();
+    // Whether the desktop's menu has the set is asked when a set is opened,
+    // added or taken away, never at a key typed: it reads the disk.
+    void learnWhetherInMenu();
     void commitEdits();
     void updatePageTab(LevelPage *page);
     void updateActions();
@@ -70,6 +78,7 @@ private:
 
     SetActions m_actions;
     QString m_folder;
+    bool m_inMenu = false;
     std::array<LevelPage *, LevelCount> m_pages{};
     std::array<QIcon, 3> m_severityIcons; // by severity, for the tabs
     QStackedWidget *m_stack = nullptr;

@@ -2,6 +2,7 @@
 
 #include "CellDelegate.h"
 #include "EditorIcons.h"
+#include "GothicFaces.h"
 #include "LevelTableModel.h"
 #include "quiz/LevelFiles.h"
 
@@ -39,9 +40,7 @@ constexpr qsizetype UnfitShown = 8;
 // whatever the user's language; then the desktop's own.
 QFont entryFont(QFont font)
 {
-    QStringList families{QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
-                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
-                         QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic")};
+    QStringList families = GothicFaces::proportional();
     families += font.families();
     font.setFamilies(families);
     font.setPointSizeF(font.pointSizeF() * 1.4);

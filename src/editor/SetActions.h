@@ -14,12 +14,16 @@ struct SetActions
     // Makes a new folder holding a copy of the shipped level files, asking
     // the teacher where; returns the folder, or nothing when cancelled.
     std::function<QString(QWidget *parent)> newSetFromShippedFiles;
+    // Copies the shipped level files into `folder`, keeping any file there;
+    // returns whether the folder holds a set now.
+    std::function<bool(QWidget *parent, const QString &folder)> makeSetIn;
     // Starts the quiz on the set's folder.
     std::function<void(QWidget *parent, const QString &folder)> play;
     // Adds an entry that starts the quiz on the folder to the desktop's
     // menu, or takes it away again.
     std::function<void(QWidget *parent, const QString &folder)> addToMenu;
     std::function<void(QWidget *parent, const QString &folder)> removeFromMenu;
-    // Whether the desktop's menu has an entry for the folder.
+    // Whether the desktop's menu has an entry for the folder. It reads the
+    // disk, so the window asks only when a set is opened, added or removed.
     std::function<bool(const QString &folder)> isInMenu;
 };

@@ -1,5 +1,7 @@
 #include "MenuEntry.h"
 
+#include "NativeFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -86,10 +88,11 @@ std::optional<QString> execArgument(const QString &argument)
 }
 
 // The folder as one path, whatever path led to it: a set keeps one entry.
-QString canonicalFolder(const QString &folder)
+// In the system's bytes, which tell apart names that Qt would spell alike.
+QByteArray canonicalFolder(const QString &folder)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+    const QByteArray canonical = NativeFolder::canonicalPath(folder);
+    return canonical.isEmpty() ? QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) : canonical;
 }
 
 } // namespace
@@ -115,8 +118,7 @@ QString MenuEntry::applicationsFolder()
 
 QString MenuEntry::filePath(const QString &folder)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(canonicalFolder(folder)), QCryptographicHash::Sha256);
+    const QByteArray hash = QCryptographicHash::hash(canonicalFolder(folder), QCryptographicHash::Sha256);
     return QDir(applicationsFolder())
         .filePath(QStringLiteral("mojinomori-set-%1.desktop").arg(QString::fromLatin1(hash.toHex().left(16))));
 }
@@ -127,6 +129,13 @@ std::optional<QByteArray> MenuEntry::text(const QString &folder)
     const QFileInfo info(folder);
     if (!info.isDir()) {
         m_errorString = tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+        return std::nullopt;
+    }
+    if (!NativeFolder::hasTextPath(folder)) {
+        m_errorString = tr("A menu entry cannot start the quiz in %1: the folder's name is not written in UTF-8 (a "
+                           "zip made on Windows often names folders so), and a menu entry can name no other. Give "
+                           "the folder a new name, then add it again.")
+                            .arg(NativeFolder::displayPath(folder));
         return std::nullopt;
     }
     const QString path = info.canonicalFilePath();
@@ -169,7 +178,7 @@ std::optional<QByteArray> MenuEntry::text(const QString &folder)
     return out.toUtf8();
 }
 
-bool MenuEntry::exists(const QString &folder) const
+bool MenuEntry::exists(const QString &folder)
 {
     QFile file(filePath(folder));
     if (!file.open(QIODevice::ReadOnly))

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::optional<QByteArray> text(const QString &folder);
 
     // Whether the set in `folder` has an entry of ours.
-    [[nodiscard]] bool exists(const QString &folder) const;
+    [[nodiscard]] static bool exists(const QString &folder);
     // Writes, or rewrites, the entry of the set in `folder`.
     bool add(const QString &folder);
     // Removes the entry of the set in `folder`, if it has one of ours;

@@ -18,7 +18,7 @@ const QString LicenceFileName = QStringLiteral("LICENSE");
 QStringList SetFolder::levelFileNames()
 {
     QStringList names;
-    for (int level = 1; level <= 6; ++level)
+    for (int level = 1; level <= LevelCount; ++level)
         names << levelFileName(level);
     return names;
 }

@@ -313,6 +313,22 @@ Edits the level files of もじのもり, checks them as the quiz reads them, an
         <source>Play</source>
         <translation>遊ぶ</translation>
     </message>
+    <message>
+        <source>%1 holds no level files (%2 … %3), so it is not a set of the quiz.</source>
+        <translation>%1 には問題ファイル（%2 〜 %3）がひとつもないので、もじのもりのセットではありません。</translation>
+    </message>
+    <message>
+        <source>Make a new set here from a copy of the files that come with the quiz, or open another folder?</source>
+        <translation>ここに付属の問題をコピーして新しいセットを作りますか？ それとも、ほかのフォルダーを開きますか？</translation>
+    </message>
+    <message>
+        <source>Make a new set here</source>
+        <translation>ここに新しいセットを作る</translation>
+    </message>
+    <message>
+        <source>Open another folder…</source>
+        <translation>ほかのフォルダーを開く…</translation>
+    </message>
 </context>
 <context>
     <name>LevelFileCheck</name>
@@ -688,6 +704,10 @@ Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the
     <message>
         <source>Cannot remove the menu entry %1: %2</source>
         <translation>メニュー項目 %1 を消せません: %2</translation>
+    </message>
+    <message>
+        <source>A menu entry cannot start the quiz in %1: the folder&apos;s name is not written in UTF-8 (a zip made on Windows often names folders so), and a menu entry can name no other. Give the folder a new name, then add it again.</source>
+        <translation>メニュー項目では %1 でもじのもりを始められません: フォルダーの名前が UTF-8 で書かれていないからです（Windows で作った zip では、よくこうなります）。メニュー項目には UTF-8 の名前しか書けません。フォルダーの名前を付けなおしてから、もう一度追加してください。</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,8 @@
 
 // The two Japanese Gothic faces of the main window. The layout was drawn for
 // "ＭＳ ゴシック" (fixed pitch) and "ＭＳ Ｐゴシック" (proportional); where they
-// are missing, the metric-compatible IPA faces stand in, then any Japanese
-// Gothic the machine has.
+// are missing, the faces of GothicFaces stand in, then any Japanese Gothic
+// the machine has.
 namespace Fonts {
 
 enum class Face {

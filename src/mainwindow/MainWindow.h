@@ -84,10 +84,10 @@ private:
     std::unique_ptr<RandomSource> m_random;
     QuizRules m_rules;
 
-    std::array<QLabel *, LabelCount> m_labels{};  // by Label
-    std::vector<TextFit> m_textFits;              // by Label
-    std::array<QWidget *, ImageCount> m_images{}; // by Image
-    std::array<QTimer *, TimerCount> m_timers{};  // by Timer
-    std::array<QAction *, 6> m_levelItems{};      // by level 1..6
+    std::array<QLabel *, LabelCount> m_labels{};                   // by Label
+    std::vector<TextFit> m_textFits;                               // by Label
+    std::array<QWidget *, ImageCount> m_images{};                  // by Image
+    std::array<QTimer *, TimerCount> m_timers{};                   // by Timer
+    std::array<QAction *, LevelBank::HighestLevel> m_levelItems{}; // by level
     bool m_failed = false;
 };

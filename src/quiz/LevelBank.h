@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LevelFiles.h"
 #include "QuestionBank.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ class LevelBank
 {
 public:
     static constexpr int LowestLevel = 1;
-    static constexpr int HighestLevel = 6;
+    static constexpr int HighestLevel = LevelCount;
 
     // Level files are looked up by bare name in `levelFolder`.
     LevelBank(QuizWindow &window, const QDir &levelFolder);

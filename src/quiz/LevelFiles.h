@@ -7,7 +7,11 @@
 
 struct QuestionBank;
 
-// "1gkanji.dat" … "6gkanji.dat": the file of each level 1..6.
+// The quiz's levels, 1 .. LevelCount, each played from a file of its own: the
+// one count of levels, for the quiz, the editor and a set's folder.
+inline constexpr int LevelCount = 6;
+
+// "1gkanji.dat" … "6gkanji.dat": the file of each level 1 .. LevelCount.
 [[nodiscard]] QString levelFileName(int level);
 
 // Reads the level file `fileName` from `folder` into `bank` from entry 0 on

@@ -1,11 +1,16 @@
 // The editor's program as a teacher starts it on a folder: its window comes
 // up on that folder, under the program's own name and icon, and the program
-// ends with status 0 once the window is closed. runEditor() makes its own
-// application object, so this test has its own main() and looks at the
-// program from inside its event loop.
+// ends with status 0 once the window is closed; also on a folder whose name
+// is not UTF-8, given as the bytes the system names it by. runEditor()
+// makes its own application object, so this test has its own main(), runs
+// the program once a folder, and looks at it from inside its event loop.
 #include "EditorProgram.h"
 #include "EditorWindow.h"
 #include "LevelFolder.h"
+#include "LevelPage.h"
+#include "LevelTableModel.h"
+#include "NativeFolder.h"
+#include "NativeNames.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,13 +21,14 @@
 
 namespace {
 
-QString givenFolder;
+QByteArray givenFolder; // its own path, in bytes
+QString shownName;      // of the folder, in the window's title
 QStringList failures;
 
 void expect(bool holds, const char *what)
 {
     if (!holds)
-        failures << QString::fromUtf8(what);
+        failures << QStringLiteral("%1 (on %2)").arg(QString::fromUtf8(what), shownName);
 }
 
 EditorWindow *editorWindow()
@@ -49,7 +55,9 @@ void lookThenClose()
             return;
         }
         expect(window->isVisible(), "the window is shown");
-        expect(QFileInfo(window->folder()).canonicalFilePath() == givenFolder, "the window is on the folder given");
+        expect(NativeFolder::canonicalPath(window->folder()) == givenFolder, "the window is on the folder given");
+        expect(window->windowTitle().contains(shownName), "the title names the folder");
+        expect(window->page(1)->model()->rowCount() == 10, "the level files are read");
         window->close();
         // Closing the only window ends the program; a program that goes on is a fault, not a hang.
         QTimer::singleShot(10000, [] {
@@ -67,21 +75,35 @@ int main(int argc, char *argv[])
     // The program's words in English, whatever the machine's language.
     qputenv("LC_ALL", "C");
     qunsetenv("LANGUAGE");
-
-    const LevelFolder folder;
-    folder.writeAllLevels(10);
-    givenFolder = QFileInfo(folder.dir().path()).canonicalFilePath();
-
     qAddPreRoutine(lookThenClose);
-    QByteArray program(argv[0]);
-    QByteArray path = QFile::encodeName(folder.dir().path());
-    char *arguments[] = {program.data(), path.data(), nullptr};
-    const int status = runEditor(2, arguments);
 
-    if (status != 0)
-        failures << QStringLiteral("the program ended with status %1").arg(status);
+    const LevelFolder root;
+    const struct
+    {
+        QByteArray name;
+        QString shown;
+    } folders[] = {{"set", QStringLiteral("set")}, {NativeNames::ShiftJisName, NativeNames::ShiftJisText}};
+    for (const auto &[name, shown] : folders) {
+        QByteArray path = NativeNames::child(root.dir().path(), name);
+        NativeNames::makeFolder(path);
+        for (int level = 1; level <= LevelCount; ++level) {
+            NativeNames::writeFile(path + '/' + QFile::encodeName(levelFileName(level)),
+                                   LevelFolder::cp932(QStringLiteral("a,1\r\nb,2\r\nc,3\r\nd,4\r\ne,5\r\n"
+                                                                     "f,6\r\ng,7\r\nh,8\r\ni,9\r\nj,10\r\n")));
+        }
+        givenFolder = NativeNames::canonical(path);
+        shownName = shown;
+
+        QByteArray program(argv[0]);
+        char *arguments[] = {program.data(), path.data(), nullptr};
+        const int status = runEditor(2, arguments);
+        if (status != 0)
+            failures << QStringLiteral("the program ended with status %1 on %2").arg(status).arg(shown);
+    }
+    NativeNames::clearFolder(root.dir().path());
+
     for (const QString &failure : failures)
         std::fprintf(stderr, "FAIL: %s\n", qUtf8Printable(failure));
-    std::fprintf(stderr, "%s\n", failures.isEmpty() ? "PASS: the editor opened the folder and ended when closed" : "");
+    std::fprintf(stderr, "%s\n", failures.isEmpty() ? "PASS: the editor opened each folder and ended when closed" : "");
     return failures.isEmpty() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // changes could be lost, the commands that hand the set to the quiz and the
 // desktop's menu, and what a keyboard or a screen reader finds.
 #include "EditorFixture.h"
+#include "GothicFaces.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,7 +25,8 @@ struct Calls
     QStringList added;
     QStringList removed;
     bool inMenu = false;
-    QString newSet; // the folder the new set is made in; empty when cancelled
+    int menuLookups = 0; // each reads the disk
+    QString newSet;      // the folder the new set is made in; empty when cancelled
     int newSets = 0;
 
     SetActions actions()
@@ -39,9 +41,16 @@ struct Calls
             removed << folder;
             inMenu = false;
         };
-        a.isInMenu = [this](const QString &) { return inMenu; };
+        a.isInMenu = [this](const QString &) {
+            ++menuLookups;
+            return inMenu;
+        };
         a.newSetFromShippedFiles = [this](QWidget *) {
             ++newSets;
+            // As the program's own does, it leaves the level files there.
+            QFile level(QDir(newSet).filePath(levelFileName(1)));
+            if (!newSet.isEmpty() && level.open(QIODevice::WriteOnly))
+                level.write("a,1\r\nb,2\r\nc,3\r\nd,4\r\n");
             return newSet;
         };
         return a;
@@ -98,6 +107,25 @@ private slots:
         QCOMPARE(f.window->folder(), QDir(made.path()).absolutePath());
     }
 
+    // Without a way to make sets, a folder without level files can only be
+    // left for another.
+    void aFolderWithoutLevelFilesAndNoWayToMakeASet()
+    {
+        EditorFixture f;
+        QVERIFY(f.open());
+        QTemporaryDir empty;
+        bool offered = true;
+        MessageBoxAnswer answer([&offered](QMessageBox *box) {
+            offered = box->findChild<QAbstractButton *>(u"makeSetHereButton"_s) != nullptr;
+            return box->button(QMessageBox::Cancel);
+        });
+        QVERIFY(!f.window->openFolder(empty.path()));
+        QCOMPARE(answer.names, QStringList{u"noLevelFilesQuestion"_s});
+        QVERIFY(!offered);
+        QCOMPARE(f.window->folder(), f.folder.dir().absolutePath());
+        QCOMPARE(f.model(1)->rowCount(), 10);
+    }
+
     void notAFolderIsNotOpened()
     {
         EditorFixture f;
@@ -127,14 +155,15 @@ private slots:
         QFETCH(bool, saved);
         for (const bool closing : {true, false}) {
             EditorFixture f;
-            QTemporaryDir other;
+            LevelFolder other;
+            other.writeAllLevels(4);
             QVERIFY(f.open());
             const QByteArray before = f.fileBytes(3);
             f.type(3, 0, Answer, u"x"_s);
             f.type(5, 0, Answer, u"y"_s);
 
             MessageBoxAnswer answer = MessageBoxAnswer::button(choice);
-            const bool wentOn = closing ? f.window->close() : f.window->openFolder(other.path());
+            const bool wentOn = closing ? f.window->close() : f.window->openFolder(other.dir().path());
             QVERIFY(answer.answered);
             QCOMPARE(answer.name, u"unsavedChangesQuestion"_s);
             QVERIFY2(answer.text.contains(u"Level 3, Level 5"_s), qPrintable(answer.text));
@@ -145,7 +174,7 @@ private slots:
                 QCOMPARE(f.window->folder(), f.folder.dir().absolutePath());
             }
             if (!closing && goesOn)
-                QCOMPARE(f.window->folder(), QDir(other.path()).absolutePath());
+                QCOMPARE(f.window->folder(), other.dir().absolutePath());
         }
     }
 
@@ -218,6 +247,78 @@ private slots:
         remove->trigger();
         QCOMPARE(calls.removed, QStringList{f.window->folder()});
         QVERIFY(add->isEnabled());
+    }
+
+    // Whether the menu has the set is read from the disk when the set is
+    // opened, added or taken away, and at nothing a teacher does on a page.
+    void theMenuIsLookedUpOnlyWhenTheSetChanges_data()
+    {
+        QTest::addColumn<QString>("doing");
+        QTest::addColumn<int>("lookups");
+        QTest::addRow("typing into a cell") << u"type"_s << 0;
+        QTest::addRow("committing a cell") << u"commit"_s << 0;
+        QTest::addRow("undo and redo") << u"undo"_s << 0;
+        QTest::addRow("inserting and deleting rows") << u"rows"_s << 0;
+        QTest::addRow("another page") << u"tab"_s << 0;
+        QTest::addRow("saving") << u"save"_s << 0;
+        QTest::addRow("adding to the menu") << u"add"_s << 1;
+        QTest::addRow("taking it away") << u"remove"_s << 1;
+        QTest::addRow("opening the set again") << u"open"_s << 1;
+    }
+    void theMenuIsLookedUpOnlyWhenTheSetChanges()
+    {
+        QFETCH(QString, doing);
+        QFETCH(int, lookups);
+        Calls calls;
+        calls.inMenu = doing == u"remove";
+        EditorFixture f(10, calls.actions());
+        QVERIFY(f.open());
+        QCOMPARE(calls.menuLookups, 1);
+        calls.menuLookups = 0;
+
+        if (doing == u"type" || doing == u"commit") {
+            f.type(1, 2, Answer, u"もりのき"_s, doing == u"commit");
+            QVERIFY(f.window->isWindowModified() || doing == u"type");
+        } else if (doing == u"undo") {
+            f.type(1, 2, Answer, u"x"_s);
+            EditorFixture::press(QKeySequence::Undo);
+            EditorFixture::press(QKeySequence::Redo);
+        } else if (doing == u"rows") {
+            f.goTo(1, 2, Answer);
+            f.action(u"insertRowAction"_s)->trigger();
+            f.action(u"deleteRowsAction"_s)->trigger();
+        } else if (doing == u"tab") {
+            f.showLevel(4);
+        } else if (doing == u"save") {
+            f.type(1, 2, Answer, u"x"_s);
+            QVERIFY(f.window->save());
+        } else if (doing == u"add") {
+            f.action(u"addToMenuAction"_s)->trigger();
+        } else if (doing == u"remove") {
+            f.action(u"removeFromMenuAction"_s)->trigger();
+        } else {
+            QVERIFY(f.window->openFolder(f.folder.dir().path()));
+        }
+        QCOMPARE(calls.menuLookups, lookups);
+        // What the commands show follows what was looked up.
+        QCOMPARE(f.action(u"addToMenuAction"_s)->isEnabled(), !calls.inMenu);
+        QCOMPARE(f.action(u"removeFromMenuAction"_s)->isEnabled(), calls.inMenu);
+    }
+
+    // The entries are drawn in a Japanese Gothic face, the quiz's own where
+    // the machine has it, with the kanji's Japanese forms.
+    void entriesAreDrawnInAJapaneseGothic()
+    {
+        EditorFixture f;
+        f.folder.writeEntries(1,
+                              {{u"字"_s, u"ジ"_s}, {u"直"_s, u"なお"_s}, {u"骨"_s, u"ほね"_s}, {u"海"_s, u"うみ"_s}});
+        QVERIFY(f.open());
+        const QFont font = f.table(1)->font();
+        const QString resolved = QFontInfo(font).family();
+        QVERIFY2(GothicFaces::proportional().contains(resolved), qPrintable(resolved));
+        const QFontMetrics metrics(font);
+        for (const LevelEntry &entry : f.model(1)->entries())
+            QVERIFY2(metrics.inFont(entry.prompt.at(0)), qPrintable(entry.prompt));
     }
 
     // Without the set's actions their commands stay disabled and do nothing.

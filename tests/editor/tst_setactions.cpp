@@ -6,10 +6,15 @@
 #include "DesktopSetActions.h"
 #include "EditorFixture.h"
 #include "MenuEntry.h"
+#include "NativeFolder.h"
+#include "NativeNames.h"
 #include "SetFolder.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,14 +24,16 @@ namespace {
 class Installation
 {
 public:
-    Installation()
+    // The programs in `bin` (a name of the root's folders).
+    explicit Installation(QString bin = QStringLiteral("bin"))
+        : m_bin(std::move(bin))
     {
         QDir root(m_root.path());
-        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(m_bin);
         root.mkpath(QStringLiteral("share/mojinomori"));
     }
 
-    [[nodiscard]] QString programFolder() const { return m_root.filePath(QStringLiteral("bin")); }
+    [[nodiscard]] QString programFolder() const { return m_root.filePath(m_bin); }
     [[nodiscard]] QString shippedFile(int level) const
     {
         return m_root.filePath(QStringLiteral("share/mojinomori/%1gkanji.dat").arg(level));
@@ -56,6 +63,7 @@ public:
 
 private:
     QTemporaryDir m_root;
+    QString m_bin;
 };
 
 } // namespace
@@ -75,6 +83,7 @@ private slots:
 
     void cleanup()
     {
+        NativeNames::clearFolder(m_home->path());
         m_home.reset();
         qputenv("PATH", m_path);
     }
@@ -201,6 +210,204 @@ private slots:
         editor.action(QStringLiteral("removeFromMenuAction"))->trigger();
         QVERIFY(!QFile::exists(entry));
         QVERIFY(editor.action(QStringLiteral("addToMenuAction"))->isEnabled());
+    }
+
+    // A folder that holds no level file is no set: the teacher is told so
+    // and chooses to make a set there, to open another folder, or neither.
+    void aFolderWithoutLevelFiles_data()
+    {
+        QTest::addColumn<QString>("choice"); // the button pressed
+        QTest::addColumn<bool>("shipped");   // whether the shipped files are installed
+        QTest::addColumn<QString>("opened"); // "this", "another" or "none"
+        QTest::addColumn<QString>("told");   // a message after the question; empty for none
+
+        QTest::addRow("make a new set here") << "makeSetHereButton" << true << "this" << QString();
+        QTest::addRow("make a new set, nothing shipped")
+            << "makeSetHereButton" << false << "none"
+            << "The shipped level files cannot be found: is the quiz installed?";
+        QTest::addRow("open another folder") << "openAnotherFolderButton" << true << "another" << QString();
+        QTest::addRow("cancel") << "cancel" << true << "none" << QString();
+    }
+
+    void aFolderWithoutLevelFiles()
+    {
+        QFETCH(QString, choice);
+        QFETCH(bool, shipped);
+        QFETCH(QString, opened);
+        QFETCH(QString, told);
+
+        Installation installed;
+        if (shipped)
+            installed.shipSet();
+        // A home folder: other files, no level file.
+        QTemporaryDir home;
+        Installation::write(QDir(home.path()).filePath(QStringLiteral("notes.txt")), "mine");
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+
+        EditorFixture editor(10, desktopSetActions(installed.programFolder()));
+        editor.window->show();
+        QStringList questions;
+        QStringList texts;
+        MessageBoxAnswer answers([&](QMessageBox *box) -> QAbstractButton * {
+            questions << box->objectName();
+            texts << box->text();
+            if (auto *button = box->findChild<QAbstractButton *>(choice))
+                return button;
+            return box->button(box->objectName().isEmpty() ? QMessageBox::Ok : QMessageBox::Cancel);
+        });
+        FileDialogAnswer another(choice == u"openAnotherFolderButton" ? editor.folder.dir().path() : QString());
+        const bool done = editor.window->openFolder(home.path());
+
+        QVERIFY(!questions.isEmpty());
+        QCOMPARE(questions.first(), QStringLiteral("noLevelFilesQuestion"));
+        QVERIFY2(texts.first().contains(QStringLiteral("holds no level files (1gkanji.dat … 6gkanji.dat)")),
+                 qPrintable(texts.first()));
+        QVERIFY2(texts.first().startsWith(QDir::toNativeSeparators(QDir(home.path()).absolutePath())),
+                 qPrintable(texts.first()));
+        QCOMPARE(questions.size(), told.isEmpty() ? 1 : 2);
+        if (!told.isEmpty())
+            QCOMPARE(texts.last(), told);
+        QCOMPARE(another.answered, choice == u"openAnotherFolderButton");
+        QCOMPARE(done, opened != u"none");
+        if (opened == u"none") {
+            QVERIFY(editor.window->folder().isEmpty());
+            QCOMPARE(SetFolder::missingLevelFiles(home.path()).size(), 6);
+            return;
+        }
+        const QString folder = opened == u"this" ? home.path() : editor.folder.dir().path();
+        QCOMPARE(editor.window->folder(), QDir(folder).absolutePath());
+        QVERIFY(SetFolder::holdsSet(folder));
+        QCOMPARE(editor.cell(1, 0, LevelTableModel::Prompt),
+                 opened == u"this" ? QStringLiteral("shipped") : QStringLiteral("Aa"));
+        QVERIFY(QFile::exists(QDir(home.path()).filePath(QStringLiteral("notes.txt"))));
+    }
+
+    void opensAFolderNamedInShiftJis_data()
+    {
+        QTest::addColumn<bool>("throughTheDialog"); // else as the desktop's own dialog answers
+        QTest::addRow("pasted into Qt's own folder dialog") << true;
+        QTest::addRow("as a desktop's dialog answers") << false;
+    }
+
+    // A set from a zip made on Windows: its folder's name is Shift-JIS. It
+    // opens, shows its name as the teacher wrote it, saves into the folder
+    // and plays there; only a menu entry, which can hold UTF-8 alone,
+    // cannot name it, and the teacher is told why.
+    void opensAFolderNamedInShiftJis()
+    {
+        QFETCH(bool, throughTheDialog);
+        Installation installed;
+        installed.installQuiz("#!/bin/sh\npwd > \"$0.ran\"\n");
+        qputenv("PATH", QFile::encodeName(installed.programFolder()));
+        const QByteArray native = NativeNames::child(m_home->path(), NativeNames::ShiftJisName);
+        QVERIFY(NativeNames::makeFolder(native));
+        for (int level = 1; level <= LevelCount; ++level) {
+            QVERIFY(NativeNames::writeFile(native + '/' + QFile::encodeName(levelFileName(level)),
+                                           LevelFolder::cp932(u"一,いち\r\n二,に\r\n三,さん\r\n四,し\r\n"_s)));
+        }
+        // How Qt spells the folder: U+FFFD for the bytes it cannot read.
+        const QString spelt = QFile::decodeName(native);
+        QVERIFY(!QFileInfo(spelt).exists());
+
+        EditorFixture editor(0, desktopSetActions(installed.programFolder()));
+        editor.window->show();
+        if (throughTheDialog) {
+            FileDialogAnswer chosen(spelt);
+            // Qt's dialog would say "Directory not found", and stay.
+            MessageBoxAnswer notFound([](QMessageBox *box) {
+                box->parentWidget()->close();
+                return box->button(QMessageBox::Ok);
+            });
+            editor.action(QStringLiteral("openFolderAction"))->trigger();
+            QVERIFY(chosen.answered);
+            QVERIFY2(!notFound.answered, qPrintable(notFound.text));
+        } else {
+            QVERIFY(editor.window->openFolder(spelt));
+        }
+        QCOMPARE(NativeFolder::canonicalPath(editor.window->folder()), NativeNames::canonical(native));
+        QVERIFY2(editor.window->windowTitle().contains(u"/"_s + NativeNames::ShiftJisText + u"[*]"_s),
+                 qPrintable(editor.window->windowTitle()));
+        QCOMPARE(editor.cell(6, 3, LevelTableModel::Answer), u"し"_s);
+
+        editor.type(2, 3, LevelTableModel::Answer, u"よん"_s);
+        EditorFixture::press(QKeySequence::Save);
+        QCOMPARE(NativeNames::readFile(native + "/2gkanji.dat"),
+                 LevelFolder::cp932(u"一,いち\r\n二,に\r\n三,さん\r\n四,よん\r\n"_s));
+
+        editor.action(QStringLiteral("playAction"))->trigger();
+        const QString ran = QDir(installed.programFolder()).filePath(QStringLiteral("mojinomori.ran"));
+        QTRY_VERIFY(QFileInfo(ran).size() > 0);
+        QFile where(ran);
+        QVERIFY(where.open(QIODevice::ReadOnly));
+        QCOMPARE(where.readAll().trimmed(), NativeNames::canonical(native));
+
+        MessageBoxAnswer ok = MessageBoxAnswer::button(QMessageBox::Ok);
+        editor.action(QStringLiteral("addToMenuAction"))->trigger();
+        QVERIFY(ok.answered);
+        QVERIFY2(ok.text.contains(NativeNames::ShiftJisText) && ok.text.contains(QStringLiteral("UTF-8")),
+                 qPrintable(ok.text));
+        QVERIFY(QDir(MenuEntry::applicationsFolder()).entryList(QDir::Files).isEmpty());
+    }
+
+    // The menu entry starts the quiz that Play starts: the one beside the
+    // program, not another on the search path, whatever its folder is
+    // called.
+    void theMenuEntryStartsTheQuizBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("bin"); // the programs' folder
+        QTest::addColumn<QString>("told");
+        QTest::addRow("plain") << "bin"
+                               << "The desktop's menu now starts the quiz with this set.";
+        QTest::addRow("quotes and shell") << "my \"bin\" 'x' $HOME `y` ; touch pwned"
+                                          << "The desktop's menu now starts the quiz with this set.";
+        QTest::addRow("emoji") << "bin 🦊"
+                               << "The desktop's menu now starts the quiz with this set.";
+        QTest::addRow("leading dash") << "-bin"
+                                      << "The desktop's menu now starts the quiz with this set.";
+        QTest::addRow("percent") << "100% %f"
+                                 << "The menu entry could not be written: ";
+    }
+
+    void theMenuEntryStartsTheQuizBesideTheProgram()
+    {
+        QFETCH(QString, bin);
+        QFETCH(QString, told);
+        const QByteArray quiz("#!/bin/sh\npwd > \"$0.ran\"\n");
+        Installation installed(bin);
+        installed.installQuiz(quiz);
+        // Another quiz first on the search path.
+        Installation elsewhere;
+        elsewhere.installQuiz(quiz);
+        qputenv("PATH", QFile::encodeName(elsewhere.programFolder()) + ":/usr/bin:/bin");
+
+        EditorFixture editor(10, desktopSetActions(installed.programFolder()));
+        QVERIFY(editor.open());
+        const QString folder = editor.folder.dir().path();
+        {
+            MessageBoxAnswer ok = MessageBoxAnswer::button(QMessageBox::Ok);
+            editor.action(QStringLiteral("addToMenuAction"))->trigger();
+            QVERIFY(ok.answered);
+            QVERIFY2(ok.text.startsWith(told), qPrintable(ok.text));
+        }
+        const QString entry = MenuEntry::filePath(folder);
+        const bool written = told.startsWith(u"The desktop's menu now"_s);
+        QCOMPARE(QFile::exists(entry), written);
+        if (!written)
+            return;
+        QVERIFY(!editor.action(QStringLiteral("addToMenuAction"))->isEnabled());
+
+        QProcess gio;
+        gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry});
+        QVERIFY(gio.waitForFinished(30000));
+        QVERIFY2(gio.exitCode() == 0, gio.readAllStandardError().constData());
+        const QString ran = QDir(installed.programFolder()).filePath(QStringLiteral("mojinomori.ran"));
+        QTRY_VERIFY(QFileInfo(ran).size() > 0);
+        QFile where(ran);
+        QVERIFY(where.open(QIODevice::ReadOnly));
+        QCOMPARE(QFileInfo(QString::fromLocal8Bit(where.readAll().trimmed())).canonicalFilePath(),
+                 QFileInfo(folder).canonicalFilePath());
+        QVERIFY(!QFile::exists(QDir(elsewhere.programFolder()).filePath(QStringLiteral("mojinomori.ran"))));
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("pwned"))));
     }
 
     void saysWhyAnEntryCannotBeWritten()

@@ -6,6 +6,8 @@
 
 #include "CwdProbe.h"
 #include "MenuEntry.h"
+#include "NativeFolder.h"
+#include "NativeNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +150,11 @@ private slots:
         QCOMPARE(MenuEntry::applicationsFolder(), m_home->filePath(QStringLiteral("data/applications")));
     }
 
-    void cleanup() { m_home.reset(); }
+    void cleanup()
+    {
+        NativeNames::clearFolder(m_home->path());
+        m_home.reset();
+    }
 
     void anyFolderName_data()
     {
@@ -239,15 +245,32 @@ private slots:
         QCOMPARE(start->folder, QFileInfo(folder).canonicalFilePath());
     }
 
-    // A folder's name cannot hold a control character other than newline,
-    // tab and return in a desktop entry; such a folder gets no entry.
-    void controlCharacterIsRefused()
+    void refusedFolderName_data()
     {
-        const QString folder = makeFolder(QStringLiteral("bell\a"));
+        QTest::addColumn<QByteArray>("name"); // as the system names it
+        QTest::addColumn<QString>("reason");
+        // A desktop entry cannot hold a control character other than
+        // newline, tab and return.
+        QTest::addRow("a control character") << QByteArray("bell\a") << "control character";
+        // A desktop entry is UTF-8 throughout.
+        QTest::addRow("Shift-JIS") << NativeNames::ShiftJisName << "written in UTF-8";
+    }
+
+    // Such a folder gets no entry, and the teacher is told why.
+    void refusedFolderName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, reason);
+        const QByteArray native = NativeNames::child(m_home->path(), "sets/" + name);
+        QVERIFY(NativeNames::makeFolder(native));
+        const QString folder = NativeFolder::reach(native);
+        QVERIFY(!folder.isEmpty());
         MenuEntry entries(QStringLiteral("mojinomori"));
         QVERIFY(!entries.add(folder));
-        QVERIFY2(entries.errorString().contains(QLatin1String("control character")), qPrintable(entries.errorString()));
+        QVERIFY2(entries.errorString().contains(reason), qPrintable(entries.errorString()));
         QVERIFY(!QFileInfo::exists(MenuEntry::filePath(folder)));
+        QVERIFY(QDir(MenuEntry::applicationsFolder()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!MenuEntry::exists(folder));
     }
 
     // GLib takes a "%%" in Exec= for part of the program's path, and drops

@@ -54,7 +54,7 @@ void LevelFolder::writeNumbered(int level, int count) const
 
 void LevelFolder::writeAllLevels(int count) const
 {
-    for (int level = 1; level <= 6; ++level)
+    for (int level = 1; level <= LevelCount; ++level)
         writeNumbered(level, count);
 }
 
