@@ -3,12 +3,12 @@
 #include "PageReading.h"
 #include "SetActions.h"
 
-#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 
 #include <array>
 
+class LevelDocument;
 class LevelPage;
 class QAction;
 class QMenu;
@@ -54,6 +54,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildActions();
@@ -64,14 +65,16 @@ private:
     // returns whether to go on.
     bool settleChanges();
     void commitEdits();
+    // Whether to play although some levels would stop the quiz.
+    bool confirmRefusedLevels();
     void updatePageTab(LevelPage *page);
     void updateActions();
     void about();
 
     SetActions m_actions;
     QString m_folder;
+    std::array<LevelDocument *, LevelCount> m_documents{};
     std::array<LevelPage *, LevelCount> m_pages{};
-    std::array<QIcon, 3> m_severityIcons; // by severity, for the tabs
     QStackedWidget *m_stack = nullptr;
     QWidget *m_startPage = nullptr;
     QTabWidget *m_tabs = nullptr;

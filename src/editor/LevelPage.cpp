@@ -2,19 +2,22 @@
 
 #include "CellDelegate.h"
 #include "EditorIcons.h"
+#include "LevelDocument.h"
 #include "LevelTableModel.h"
+#include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFiles.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QLocale>
 #include <QStyle>
 #include <QTableView>
 #include <QUndoStack>
@@ -50,35 +53,76 @@ QFont entryFont(QFont font)
 
 } // namespace
 
-LevelPage::LevelPage(int level, QWidget *parent)
+LevelPage::LevelPage(LevelDocument &document, QWidget *parent)
     : QWidget(parent)
-    , m_level(level)
-    , m_severityIcons{EditorIcons::severity(PageReading::Severity::Note),
-                      EditorIcons::severity(PageReading::Severity::Warning),
-                      EditorIcons::severity(PageReading::Severity::Refusal)}
-    , m_undoStack(new QUndoStack(this))
-    , m_model(new LevelTableModel(*m_undoStack, this))
+    , m_document(document)
 {
-    setObjectName(QStringLiteral("levelPage%1").arg(level));
+    setObjectName(QStringLiteral("levelPage%1").arg(level()));
     buildLayout();
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &LevelPage::recheck);
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this] {
+    connect(&m_document, &LevelDocument::checked, this, &LevelPage::showCheck);
+    connect(&m_document, &LevelDocument::opened, this, [this] {
+        m_draftCell = QPersistentModelIndex();
+        m_problemsShown = false; // the model has forgotten its marks
+        m_table->setEnabled(isEditable());
+        showDiskBar();
+        showCheck();
+    });
+    connect(&m_document, &LevelDocument::diskChanged, this, &LevelPage::showDiskBar);
+    connect(&m_document, &LevelDocument::reloadedFromDisk, this, &LevelPage::showReloadNote);
+    connect(undoStack(), &QUndoStack::cleanChanged, this, [this] {
         updateInfo();
         emit stateChanged();
     });
-    connect(m_model, &LevelTableModel::touched, this, &LevelPage::showRows);
+    connect(model(), &LevelTableModel::touched, this, &LevelPage::showRows);
+    showCheck();
 }
 
 LevelPage::~LevelPage()
 {
-    // The stack, deleted with the page's widgets, tells of its last changes
-    // when it goes: they are no news to a page that goes too.
-    m_undoStack->disconnect(this);
+    // The document may outlive the page: it must not call a page that is gone.
+    m_document.disconnect(this);
+    undoStack()->disconnect(this);
+    model()->disconnect(this);
+}
+
+int LevelPage::level() const
+{
+    return m_document.level();
+}
+
+QString LevelPage::path() const
+{
+    return m_document.path();
 }
 
 QString LevelPage::title() const
 {
-    return tr(LevelNames.at(std::size_t(m_level - 1)));
+    return title(level());
+}
+
+QString LevelPage::title(int level)
+{
+    return tr(LevelNames.at(std::size_t(level - 1)));
+}
+
+bool LevelPage::isEditable() const
+{
+    return m_document.isEditable();
+}
+
+const PageReading::Check &LevelPage::check() const
+{
+    return m_document.check();
+}
+
+QUndoStack *LevelPage::undoStack() const
+{
+    return m_document.undoStack();
+}
+
+LevelTableModel *LevelPage::model() const
+{
+    return m_document.model();
 }
 
 void LevelPage::buildLayout()
@@ -107,7 +151,7 @@ void LevelPage::buildLayout()
     m_table->setAccessibleDescription(
         tr("One row an entry: the prompt the quiz asks and its answer. A mark beside a row's number shows a "
            "problem; its tooltip says what it is."));
-    m_table->setModel(m_model);
+    m_table->setModel(model());
     auto *delegate = new CellDelegate(m_table);
     m_table->setItemDelegate(delegate);
     m_table->setFont(entryFont(m_table->font()));
@@ -129,8 +173,8 @@ void LevelPage::buildLayout()
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 8);
     connect(delegate, &CellDelegate::draftChanged, this, &LevelPage::setDraft);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
-        m_draft = {};
-        recheck();
+        m_draftCell = QPersistentModelIndex();
+        m_document.clearDraft();
     });
 
     m_problemsHeading = new QLabel(this);
@@ -149,76 +193,87 @@ void LevelPage::buildLayout()
     connect(m_problems, &QListWidget::itemClicked, this, &LevelPage::showProblemRow);
     connect(m_problems, &QListWidget::itemActivated, this, &LevelPage::showProblemRow);
 
+    m_diskBar = buildDiskBar();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_info);
+    layout->addWidget(m_diskBar);
     layout->addWidget(m_banner);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_problemsHeading);
     layout->addWidget(m_problems);
 }
 
+QWidget *LevelPage::buildDiskBar()
+{
+    // As editors show it when a file changed on disk: a bar above the text,
+    // which asks without stopping the teacher's work.
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("diskChangeBar"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setAutoFillBackground(true);
+    QPalette colours = bar->palette();
+    colours.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xd6));
+    colours.setColor(QPalette::WindowText, QColor(0x5c, 0x43, 0x00));
+    bar->setPalette(colours);
+    bar->setAccessibleName(tr("The file changed on disk"));
+    m_diskText = new QLabel(bar);
+    m_diskText->setObjectName(QStringLiteral("diskChangeText"));
+    m_diskText->setWordWrap(true);
+    m_useDisk = new QPushButton(bar);
+    m_useDisk->setObjectName(QStringLiteral("useDiskButton"));
+    m_keepOwn = new QPushButton(tr("Keep my page"), bar);
+    m_keepOwn->setObjectName(QStringLiteral("keepOwnButton"));
+    m_dismiss = new QPushButton(tr("OK"), bar);
+    m_dismiss->setObjectName(QStringLiteral("dismissDiskNoteButton"));
+    connect(m_useDisk, &QPushButton::clicked, this, [this] { m_document.reload(); });
+    connect(m_keepOwn, &QPushButton::clicked, this, [this] {
+        m_document.keepOwnOverDisk();
+        showDiskBar();
+    });
+    connect(m_dismiss, &QPushButton::clicked, bar, &QWidget::hide);
+    auto *row = new QHBoxLayout(bar);
+    row->addWidget(m_diskText, 1);
+    row->addWidget(m_useDisk);
+    row->addWidget(m_keepOwn);
+    row->addWidget(m_dismiss);
+    bar->hide();
+    return bar;
+}
+
 void LevelPage::open(const QDir &folder)
 {
-    m_path = folder.filePath(levelFileName(m_level));
-    const PageReading::FileBytes file = PageReading::load(m_path);
-    m_exists = file.exists;
-    m_failure = m_exists ? file.failure : QString(); // a missing file is a new one
-    m_bytes = file.bytes;
-    PageReading::Contents contents;
-    if (m_exists && isEditable())
-        contents = PageReading::read(m_bytes);
-    m_encoding = contents.encoding;
-    m_layoutKept = m_exists && isEditable() && LevelText::encode(contents.entries, m_encoding).bytes != m_bytes;
-
-    m_draft = {};
-    m_undoStack->clear();
-    m_model->setEntries(contents.entries);
-    m_problemsShown = false; // the model has forgotten its marks
-    m_table->setEnabled(isEditable());
-    recheck();
+    m_document.open(folder);
 }
 
 bool LevelPage::isModified() const
 {
-    return !m_undoStack->isClean();
+    return m_document.isModified();
 }
 
 std::optional<PageReading::Severity> LevelPage::worst() const
 {
-    if (!isEditable() || !m_check.playable)
+    if (!isEditable() || !check().playable)
         return PageReading::Severity::Refusal;
     std::optional<PageReading::Severity> worst;
-    for (const PageReading::Problem &problem : m_check.problems)
+    for (const PageReading::Problem &problem : check().problems)
         worst = std::max(worst.value_or(problem.severity), problem.severity);
     return worst;
 }
 
 void LevelPage::setDraft(const QModelIndex &cell, const QString &text)
 {
-    m_draft = Draft{cell, text};
-    recheck();
+    m_draftCell = cell;
+    m_document.setDraft(cell.row(), cell.column(), text);
 }
 
-void LevelPage::recheck()
+void LevelPage::showCheck()
 {
-    PageReading::Check check;
-    if (!isEditable()) {
-        check.refusal = m_failure;
-    } else {
-        LevelEntries entries = m_model->entries();
-        if (m_draft.cell.isValid()) {
-            LevelEntry &entry = entries[m_draft.cell.row()];
-            (m_draft.cell.column() == LevelTableModel::Prompt ? entry.prompt : entry.answer) =
-                LevelText::cleanCell(m_draft.text);
-        }
-        check = PageReading::check(entries);
-    }
     // Most keys typed change nothing the check says: then the marks and the
     // list stay as they are.
-    const bool changed = !m_problemsShown || check != m_check;
-    m_check = std::move(check);
-    if (changed) {
-        m_model->setProblems(m_check.problems);
+    if (!m_problemsShown || check() != m_shownCheck) {
+        m_shownCheck = check();
+        model()->setProblems(m_shownCheck.problems);
         showProblems();
         m_problemsShown = true;
     }
@@ -226,54 +281,106 @@ void LevelPage::recheck()
     emit stateChanged();
 }
 
+QString LevelPage::diskFileDescription() const
+{
+    const QFileInfo file(path());
+    const PageReading::FileBytes bytes = PageReading::load(path());
+    const qsizetype entries = PageReading::readKept(bytes.bytes).entries.size();
+    return tr("the file on disk, changed %1, with %n entries", nullptr, int(entries))
+        .arg(QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+}
+
+void LevelPage::showDiskBar()
+{
+    const std::optional<LevelDocument::DiskState> pending = m_document.pendingDiskChange();
+    if (!pending) {
+        if (!m_dismiss->isVisible())
+            m_diskBar->hide();
+        return;
+    }
+    const QString name = m_document.fileName();
+    const QString own =
+        isModified() ? tr("your page here, with its changes not saved") : tr("your page here, as it was read");
+    if (*pending == LevelDocument::DiskState::Removed) {
+        m_diskText->setText(tr("%1 was removed from the disk by another program. Keep %2 (saving writes the file "
+                               "again), or leave the file removed and empty the page?")
+                                .arg(name, own));
+        m_useDisk->setText(tr("Leave it removed"));
+    } else {
+        m_diskText->setText(tr("%1 was changed by another program. Which do you keep: %2, or %3?")
+                                .arg(name, own, diskFileDescription()));
+        m_useDisk->setText(tr("Use the file on disk"));
+    }
+    m_useDisk->show();
+    m_keepOwn->show();
+    m_dismiss->hide();
+    m_diskBar->show();
+}
+
+void LevelPage::showReloadNote()
+{
+    m_diskText->setText(tr("%1 was changed by another program, and the page now shows it as it is on disk. "
+                           "Undo starts afresh from here.")
+                            .arg(m_document.fileName()));
+    m_useDisk->hide();
+    m_keepOwn->hide();
+    m_dismiss->show();
+    m_diskBar->show();
+}
+
 void LevelPage::showProblems()
 {
     m_problems->clear();
-    for (const PageReading::Problem &problem : m_check.problems) {
-        const QString text = problem.rows.size() == 1
-            ? tr("Line %1: %2").arg(problem.rows.first() + 1).arg(problem.message)
-            : problem.message;
-        auto *item = new QListWidgetItem(m_severityIcons.at(std::size_t(problem.severity)), text, m_problems);
+    for (const PageReading::Problem &problem : m_shownCheck.problems) {
+        const QString text =
+            problem.line > 0 ? tr("Line %1: %2").arg(problem.line).arg(problem.message) : problem.message;
+        auto *item = new QListWidgetItem(EditorIcons::severity(problem.severity), text, m_problems);
         item->setToolTip(text);
         item->setData(Qt::UserRole, problem.rows.isEmpty() ? -1 : problem.rows.first());
     }
-    m_problems->setVisible(!m_check.problems.isEmpty());
+    m_problems->setVisible(!m_shownCheck.problems.isEmpty());
     // As high as its items, up to five, so that the table keeps the room.
     if (m_problems->count() > 0) {
         const int rows = std::min(m_problems->count(), 5);
         m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(0));
     }
     m_problemsHeading->setText(
-        m_check.problems.isEmpty()
+        m_shownCheck.problems.isEmpty()
             ? tr("The check finds nothing to warn of on this page.")
-            : tr("&Problems on this page (%1); choose one to go to its row:").arg(m_check.problems.size()));
+            : tr("&Problems on this page (%1); choose one to go to its row:").arg(m_shownCheck.problems.size()));
 }
 
 void LevelPage::updateInfo()
 {
-    const QString name = QFileInfo(m_path).fileName();
-    QStringList parts{name};
-    if (!isEditable()) {
+    const PageReading::Check &check = this->check();
+    QStringList parts{m_document.fileName()};
+    if (m_document.isTooLarge()) {
+        parts << tr("%1, too large to edit here").arg(QLocale().formattedDataSize(m_document.size()));
+    } else if (!isEditable()) {
         parts << tr("cannot be read");
-    } else if (!m_exists) {
+    } else if (!m_document.exists()) {
         parts << tr("a new file, saved as Shift-JIS, or as UTF-8 when a character does not fit");
     } else {
-        parts << PageReading::encodingName(m_encoding);
+        parts << PageReading::encodingName(m_document.encoding());
     }
-    if (isEditable()) {
-        parts << tr("%1 entries").arg(m_model->rowCount());
-        if (m_check.playable)
-            parts << (m_check.problems.isEmpty() ? tr("the quiz can use this page")
-                                                 : tr("the quiz can use this page, with the warnings below"));
-        if (m_layoutKept && !isModified())
+    if (m_document.isTooLarge() || isEditable()) {
+        parts << tr("%1 entries").arg(model()->rowCount());
+        if (check.entriesPast > 0)
+            parts << tr("the quiz reads only the first %1 entries; the %2 after them it never reads")
+                         .arg(LevelFileLimits::MaxEntries)
+                         .arg(check.entriesPast);
+        if (check.playable)
+            parts << (check.problems.isEmpty() ? tr("the quiz can use this page")
+                                               : tr("the quiz can use this page, with the warnings below"));
+        if (m_document.layoutKept() && !isModified())
             parts << tr("laid out otherwise than one entry a line: saving a change writes it afresh that way");
     }
     m_info->setText(parts.join(QStringLiteral(" — ")));
 
-    const QString refusal = isEditable() ? m_check.refusal : m_failure;
+    const QString refusal = isEditable() || m_document.isTooLarge() ? check.refusal : m_document.failure();
     m_banner->setVisible(!refusal.isEmpty());
-    m_banner->setText(isEditable() ? tr("The quiz will not play this page: %1").arg(refusal)
-                                   : tr("This file cannot be read: %1").arg(refusal));
+    m_banner->setText(isEditable() || m_document.isTooLarge() ? tr("The quiz will not play this page: %1").arg(refusal)
+                                                              : tr("This file cannot be read: %1").arg(refusal));
 }
 
 void LevelPage::showRows(int firstRow, int lastRow, int column)
@@ -282,21 +389,21 @@ void LevelPage::showRows(int firstRow, int lastRow, int column)
         return;
     QItemSelectionModel *selection = m_table->selectionModel();
     if (column >= 0) {
-        m_table->setCurrentIndex(m_model->index(firstRow, column));
+        m_table->setCurrentIndex(model()->index(firstRow, column));
     } else {
-        const QItemSelection rows(m_model->index(firstRow, 0),
-                                  m_model->index(lastRow, LevelTableModel::ColumnCount - 1));
+        const QItemSelection rows(model()->index(firstRow, 0),
+                                  model()->index(lastRow, LevelTableModel::ColumnCount - 1));
         selection->select(rows, QItemSelectionModel::ClearAndSelect);
-        selection->setCurrentIndex(m_model->index(firstRow, std::max(0, m_table->currentIndex().column())),
+        selection->setCurrentIndex(model()->index(firstRow, std::max(0, m_table->currentIndex().column())),
                                    QItemSelectionModel::NoUpdate);
     }
-    m_table->scrollTo(m_model->index(firstRow, std::max(column, 0)));
+    m_table->scrollTo(model()->index(firstRow, std::max(column, 0)));
 }
 
 void LevelPage::showProblemRow(QListWidgetItem *item)
 {
     const int row = item->data(Qt::UserRole).toInt();
-    if (row < 0 || row >= m_model->rowCount())
+    if (row < 0 || row >= model()->rowCount())
         return;
     showRows(row, row, -1);
     m_table->setFocus();
@@ -317,31 +424,31 @@ QList<int> LevelPage::selectedRows() const
 int LevelPage::insertionRow() const
 {
     const QList<int> rows = selectedRows();
-    return rows.isEmpty() ? m_model->rowCount() : rows.last() + 1;
+    return rows.isEmpty() ? model()->rowCount() : rows.last() + 1;
 }
 
 void LevelPage::insertRow()
 {
     const int row = insertionRow();
-    m_model->insertEntries(row, {LevelEntry{}}, tr("Insert a row"));
-    const QModelIndex prompt = m_model->index(row, LevelTableModel::Prompt);
+    model()->insertEntries(row, {LevelEntry{}}, tr("Insert a row"));
+    const QModelIndex prompt = model()->index(row, LevelTableModel::Prompt);
     m_table->setCurrentIndex(prompt);
     m_table->edit(prompt);
 }
 
 void LevelPage::deleteRows()
 {
-    m_model->removeEntries(selectedRows());
+    model()->removeEntries(selectedRows());
 }
 
 void LevelPage::moveUp()
 {
-    m_model->moveEntries(selectedRows(), -1);
+    model()->moveEntries(selectedRows(), -1);
 }
 
 void LevelPage::moveDown()
 {
-    m_model->moveEntries(selectedRows(), +1);
+    model()->moveEntries(selectedRows(), +1);
 }
 
 void LevelPage::copy()
@@ -353,7 +460,7 @@ void LevelPage::copy()
     }
     LevelEntries entries;
     for (const int row : selectedRows())
-        entries.append(m_model->entries().at(row));
+        entries.append(model()->entries().at(row));
     if (!entries.isEmpty())
         QGuiApplication::clipboard()->setText(LevelText::toTabSeparated(entries));
 }
@@ -363,7 +470,7 @@ void LevelPage::cut()
     copy();
     const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
     if (cells.size() == 1)
-        m_model->setData(cells.first(), QString());
+        model()->setData(cells.first(), QString());
     else
         deleteRows();
 }
@@ -376,12 +483,12 @@ void LevelPage::paste()
         oneLine.chop(1);
     const bool oneCell = !oneLine.contains(u'\t') && !oneLine.contains(u'\n') && !oneLine.contains(u'\r');
     if (oneCell && m_table->currentIndex().isValid()) {
-        m_model->setData(m_table->currentIndex(), oneLine);
+        model()->setData(m_table->currentIndex(), oneLine);
         return;
     }
     const LevelEntries entries = LevelText::fromTabSeparated(text);
     if (!entries.isEmpty())
-        m_model->insertEntries(insertionRow(), entries, tr("Paste rows"));
+        model()->insertEntries(insertionRow(), entries, tr("Paste rows"));
 }
 
 bool LevelPage::importFile(const QString &path)
@@ -396,38 +503,143 @@ bool LevelPage::importFile(const QString &path)
         QMessageBox::information(this, tr("Import entries"), tr("%1 holds no entries.").arg(path));
         return false;
     }
-    m_model->insertEntries(insertionRow(), contents.entries, tr("Import entries"));
+    model()->insertEntries(insertionRow(), contents.entries, tr("Import entries"));
     return true;
 }
 
 LevelPage::SaveResult LevelPage::save()
 {
-    if (!isEditable() || !isModified())
-        return SaveResult::Saved;
-    const LevelEntries &entries = m_model->entries();
-    LevelFileEncoding encoding = m_exists ? m_encoding : LevelText::encodingForNewFile(entries);
-    LevelText::Encoded encoded = LevelText::encode(entries, encoding);
-    if (!encoded.unfit.isEmpty()) {
-        if (!askToSaveAsUtf8(encoded.unfit)) {
-            selectCells(encoded.unfit);
-            return SaveResult::Cancelled;
+    using Status = LevelDocument::SaveResult::Status;
+    using Question = LevelDocument::Question;
+    LevelDocument::Answers answers;
+    for (;;) {
+        const LevelDocument::SaveResult result = m_document.save(answers);
+        if (result.status == Status::Saved) {
+            showDiskBar();
+            return SaveResult::Saved;
         }
-        encoding = LevelFileEncoding::Utf8;
-        encoded = LevelText::encode(entries, encoding);
+        if (result.status == Status::Failed) {
+            QMessageBox failed(QMessageBox::Warning, tr("Save %1").arg(title()),
+                               tr("%1 could not be saved: %2.\n\nThe file on disk is as it was before, and your "
+                                  "changes are still here: save them elsewhere or try again once the cause is "
+                                  "put right.")
+                                   .arg(QDir::toNativeSeparators(path()), result.failure),
+                               QMessageBox::Ok, this);
+            failed.setObjectName(QStringLiteral("saveFailedMessage"));
+            failed.exec();
+            return SaveResult::Failed;
+        }
+        switch (result.question) {
+        case Question::DiskChanged:
+            switch (askAboutDiskChange(result.disk == LevelDocument::DiskState::Removed)) {
+            case DiskChoice::Overwrite:
+                answers.overwriteDisk = true;
+                break;
+            case DiskChoice::UseDisk:
+                m_document.reload();
+                return SaveResult::Cancelled;
+            case DiskChoice::Cancel:
+                return SaveResult::Cancelled;
+            }
+            break;
+        case Question::Refused:
+            if (!askToSaveRefused(result.refusal))
+                return SaveResult::Cancelled;
+            // Unless review entries were added, the teacher chose to save the page as it is.
+            if (!check().playable)
+                answers.saveRefused = true;
+            break;
+        case Question::UnfitCharacters:
+            if (!askToSaveAsUtf8(result.unfit)) {
+                selectCells(result.unfit);
+                return SaveResult::Cancelled;
+            }
+            answers.saveAsUtf8 = true;
+            break;
+        case Question::None:
+            return SaveResult::Saved; // GCOVR_EXCL_LINE: a question always comes with its kind
+        }
     }
+}
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        QMessageBox::warning(this, tr("Save"), tr("%1 could not be saved: %2").arg(m_path, file.errorString()));
-        return SaveResult::Failed;
+LevelPage::DiskChoice LevelPage::askAboutDiskChange(bool removed)
+{
+    const QString name = m_document.fileName();
+    const QString text = removed
+        ? tr("%1 was removed from the disk by another program since it was opened here.\n\nSave your page as %1 "
+             "again?")
+              .arg(name)
+        : tr("%1 was changed by another program since it was opened here.\n\nWrite your page over it, or use "
+             "%2 and lose the changes made here?")
+              .arg(name, diskFileDescription());
+    QMessageBox question(QMessageBox::Warning, tr("Save %1").arg(title()), text, QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("diskChangedQuestion"));
+    QPushButton *overwrite =
+        question.addButton(removed ? tr("Save my page") : tr("Write my page over it"), QMessageBox::AcceptRole);
+    overwrite->setObjectName(QStringLiteral("overwriteButton"));
+    QPushButton *useDisk = nullptr;
+    if (!removed) {
+        useDisk = question.addButton(tr("Use the file on disk"), QMessageBox::DestructiveRole);
+        useDisk->setObjectName(QStringLiteral("useDiskButton"));
     }
-    m_bytes = encoded.bytes;
-    m_encoding = encoding;
-    m_exists = true;
-    m_layoutKept = false;
-    m_undoStack->setClean();
-    updateInfo();
-    return SaveResult::Saved;
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() == overwrite)
+        return DiskChoice::Overwrite;
+    if (useDisk && question.clickedButton() == useDisk)
+        return DiskChoice::UseDisk;
+    return DiskChoice::Cancel;
+}
+
+LevelEntries LevelPage::reviewEntries() const
+{
+    // As many as the page lacks, of prompts it does not have yet.
+    const LevelEntries &own = model()->entries();
+    auto missing = qsizetype(LevelFileLimits::MinimumAvailable)
+        - std::count_if(own.cbegin(), own.cend(), [](const LevelEntry &entry) { return !entry.prompt.isEmpty(); });
+    LevelEntries review;
+    if (!m_reviewSource || missing <= 0)
+        return review;
+    for (const LevelEntry &entry : m_reviewSource()) {
+        if (review.size() == missing)
+            break;
+        const auto samePrompt = [&entry](const LevelEntry &other) { return other.prompt == entry.prompt; };
+        if (!entry.prompt.isEmpty() && std::none_of(own.cbegin(), own.cend(), samePrompt)
+            && std::none_of(review.cbegin(), review.cend(), samePrompt))
+            review.append(entry);
+    }
+    return review.size() == missing ? review : LevelEntries();
+}
+
+bool LevelPage::askToSaveRefused(const QString &refusal)
+{
+    QMessageBox question(
+        QMessageBox::Warning, tr("Save %1").arg(title()),
+        tr("The quiz will not play %1 as it stands: %2\n\nA child who picks %1 in the quiz is told that the level "
+           "file %3 cannot be used, and the quiz closes.\n\nSave it all the same?")
+            .arg(title(), refusal, m_document.fileName()),
+        QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("refusedPageQuestion"));
+    const LevelEntries review = reviewEntries();
+    QPushButton *addReview = nullptr;
+    if (!review.isEmpty()) {
+        QStringList prompts;
+        for (const LevelEntry &entry : review)
+            prompts << entry.prompt;
+        addReview = question.addButton(tr("Add %1 from earlier levels for review").arg(prompts.join(tr(", "))),
+                                       QMessageBox::AcceptRole);
+        addReview->setObjectName(QStringLiteral("addReviewButton"));
+    }
+    QPushButton *anyway = question.addButton(tr("Save all the same"), QMessageBox::DestructiveRole);
+    anyway->setObjectName(QStringLiteral("saveRefusedButton"));
+    question.setDefaultButton(addReview ? addReview
+                                        : qobject_cast<QPushButton *>(question.button(QMessageBox::Cancel)));
+    question.exec();
+    if (addReview && question.clickedButton() == addReview) {
+        model()->insertEntries(model()->rowCount(), review, tr("Add review entries"));
+        return true;
+    }
+    return question.clickedButton() == anyway;
 }
 
 void LevelPage::commitEdit()
@@ -456,7 +668,7 @@ bool LevelPage::askToSaveAsUtf8(const QList<LevelText::Unfit> &unfit)
                          tr("%1 is a Shift-JIS file, and Shift-JIS cannot hold these characters:\n%2\n\n"
                             "Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and "
                             "the cells are selected for you to change.")
-                             .arg(QFileInfo(m_path).fileName(), places.join(u'\n')),
+                             .arg(m_document.fileName(), places.join(u'\n')),
                          QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("unfitCharactersQuestion"));
     QPushButton *utf8 = question.addButton(tr("Save as UTF-8"), QMessageBox::AcceptRole);
@@ -470,10 +682,10 @@ void LevelPage::selectCells(const QList<LevelText::Unfit> &unfit)
 {
     QItemSelection cells;
     for (const LevelText::Unfit &cell : unfit) {
-        const QModelIndex index = m_model->index(cell.row, cell.column);
+        const QModelIndex index = model()->index(cell.row, cell.column);
         cells.select(index, index);
     }
-    const QModelIndex first = m_model->index(unfit.first().row, unfit.first().column);
+    const QModelIndex first = model()->index(unfit.first().row, unfit.first().column);
     m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     m_table->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
     m_table->scrollTo(first);
