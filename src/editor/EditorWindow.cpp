@@ -370,7 +370,7 @@ bool EditorWindow::confirmRefusedLevels()
 {
     QStringList refused;
     for (const LevelPage *page : m_pages) {
-        if (!page->isEditable() || !page->check().playable)
+        if (!page->check().playable)
             refused << tr("%1 (%2): %3").arg(page->title(), QFileInfo(page->path()).fileName(), page->check().refusal);
     }
     if (refused.isEmpty())
@@ -467,7 +467,7 @@ void EditorWindow::updatePageTab(LevelPage *page)
     if (m_tabs->tabIcon(tab).cacheKey() != icon.cacheKey())
         m_tabs->setTabIcon(tab, icon);
     QString tip;
-    if (!page->isEditable() || !page->check().playable)
+    if (!page->check().playable)
         tip = tr("The quiz will not play this level: %1").arg(page->check().refusal);
     else if (!page->check().problems.isEmpty())
         tip = tr("Problems found: %1").arg(page->check().problems.size());

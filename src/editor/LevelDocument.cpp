@@ -72,9 +72,14 @@ void LevelDocument::read()
     m_contents = {};
     if (m_exists && m_failure.isEmpty())
         m_contents = m_tooLarge ? PageReading::readKept(m_bytes) : PageReading::read(m_bytes);
-    if (m_contents.truncated)
-        m_failure = tr("A field is longer than the quiz reads (%1 bytes): the editor would cut it short.")
-                        .arg(LevelFileLimits::MaxFieldBytes);
+    m_readOnlyReason.clear();
+    if (m_tooLarge) {
+        m_readOnlyReason = tr("too large to edit here");
+    } else if (m_contents.truncated) {
+        // Saving writes the fields as read, and a field is read only so far.
+        m_readOnlyReason = tr("not editable here: a field is longer than the quiz reads (%1 bytes)")
+                               .arg(LevelFileLimits::MaxFieldBytes);
+    }
     m_encoding = m_contents.encoding;
     m_layoutKept = m_exists && isEditable() && LevelText::encode(m_contents.entries, m_encoding).bytes != m_bytes;
     m_checksFile = false;
@@ -110,12 +115,11 @@ void LevelDocument::recheck()
 {
     // The file's own check, made when it was read, holds while the entries
     // are the file's: with no change, and no text being typed.
-    const bool fileUnchanged =
-        m_exists && !m_tooLarge && m_failure.isEmpty() && m_undoStack->isClean() && m_draft.row < 0;
+    const bool fileUnchanged = m_exists && m_failure.isEmpty() && m_undoStack->isClean() && m_draft.row < 0;
     if (!m_failure.isEmpty()) {
         m_check = {};
         m_check.refusal = m_failure;
-    } else if (m_tooLarge || fileUnchanged) {
+    } else if (!isEditable() || fileUnchanged) {
         if (!m_checksFile)
             m_check = PageReading::checkFile(m_bytes, m_contents);
     } else {
@@ -127,7 +131,7 @@ void LevelDocument::recheck()
         }
         m_check = PageReading::check(entries);
     }
-    m_checksFile = m_failure.isEmpty() && (m_tooLarge || fileUnchanged);
+    m_checksFile = m_failure.isEmpty() && (!isEditable() || fileUnchanged);
     emit checked();
 }
 

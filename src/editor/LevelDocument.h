@@ -83,9 +83,11 @@ public:
     // Reads the file again, forgetting every change.
     void reload();
 
-    // The file could be read (or is still to be made) and is small enough:
-    // the entries can be edited.
-    [[nodiscard]] bool isEditable() const { return m_failure.isEmpty() && !m_tooLarge; }
+    // The file could be read (or is still to be made) and saving would
+    // write it whole: the entries can be edited.
+    [[nodiscard]] bool isEditable() const { return m_failure.isEmpty() && m_readOnlyReason.isEmpty(); }
+    // Why a file that was read is shown but not edited; empty when it is edited.
+    [[nodiscard]] QString readOnlyReason() const { return m_readOnlyReason; }
     // Why the file cannot be read; empty when it could.
     [[nodiscard]] QString failure() const { return m_failure; }
     [[nodiscard]] bool exists() const { return m_exists; }
@@ -151,6 +153,7 @@ private:
     bool m_exists = false; // there was a file, whose encoding saving keeps
     bool m_onDisk = false; // the file was there when last seen
     bool m_tooLarge = false;
+    QString m_readOnlyReason;
     QByteArray m_bytes;
     qint64 m_size = 0;
     QDateTime m_modified;

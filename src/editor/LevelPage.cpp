@@ -253,7 +253,7 @@ bool LevelPage::isModified() const
 
 std::optional<PageReading::Severity> LevelPage::worst() const
 {
-    if (!isEditable() || !check().playable)
+    if (!check().playable)
         return PageReading::Severity::Refusal;
     std::optional<PageReading::Severity> worst;
     for (const PageReading::Problem &problem : check().problems)
@@ -354,8 +354,9 @@ void LevelPage::updateInfo()
 {
     const PageReading::Check &check = this->check();
     QStringList parts{m_document.fileName()};
-    if (m_document.isTooLarge()) {
-        parts << tr("%1, too large to edit here").arg(QLocale().formattedDataSize(m_document.size()));
+    const bool shownOnly = !m_document.readOnlyReason().isEmpty();
+    if (shownOnly) {
+        parts << QLocale().formattedDataSize(m_document.size()) << m_document.readOnlyReason();
     } else if (!isEditable()) {
         parts << tr("cannot be read");
     } else if (!m_document.exists()) {
@@ -363,7 +364,7 @@ void LevelPage::updateInfo()
     } else {
         parts << PageReading::encodingName(m_document.encoding());
     }
-    if (m_document.isTooLarge() || isEditable()) {
+    if (shownOnly || isEditable()) {
         parts << tr("%1 entries").arg(model()->rowCount());
         if (check.entriesPast > 0)
             parts << tr("the quiz reads only the first %1 entries; the %2 after them it never reads")
@@ -377,10 +378,10 @@ void LevelPage::updateInfo()
     }
     m_info->setText(parts.join(QStringLiteral(" — ")));
 
-    const QString refusal = isEditable() || m_document.isTooLarge() ? check.refusal : m_document.failure();
+    const QString refusal = isEditable() || shownOnly ? check.refusal : m_document.failure();
     m_banner->setVisible(!refusal.isEmpty());
-    m_banner->setText(isEditable() || m_document.isTooLarge() ? tr("The quiz will not play this page: %1").arg(refusal)
-                                                              : tr("This file cannot be read: %1").arg(refusal));
+    m_banner->setText(isEditable() || shownOnly ? tr("The quiz will not play this page: %1").arg(refusal)
+                                                : tr("This file cannot be read: %1").arg(refusal));
 }
 
 void LevelPage::showRows(int firstRow, int lastRow, int column)

@@ -212,6 +212,77 @@ private slots:
         QVERIFY(!QFile::exists(f.folder.path(5)));
     }
 
+    // Saving a page the quiz would refuse asks first, with the reason and
+    // what a child would see; where earlier levels have entries to review,
+    // it offers them.
+    void aPageTheQuizRefusesAsksBeforeSaving_data()
+    {
+        QTest::addColumn<QString>("choice");   // the button; empty: cancel
+        QTest::addColumn<int>("savedEntries"); // 0: nothing saved
+        QTest::addRow("cancel") << QString() << 0;
+        QTest::addRow("save all the same") << u"saveRefusedButton"_s << 3;
+        QTest::addRow("add review entries") << u"addReviewButton"_s << 4;
+    }
+    void aPageTheQuizRefusesAsksBeforeSaving()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, savedEntries);
+        EditorFixture f;
+        const QString three = u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_s;
+        f.folder.writeBytes(2, LevelFolder::cp932(three));
+        QVERIFY(f.open());
+        f.type(2, 2, Answer, u"みっつ"_s);
+
+        MessageBoxAnswer answer([&choice](QMessageBox *box) -> QAbstractButton * {
+            return choice.isEmpty() ? box->button(QMessageBox::Cancel) : box->findChild<QAbstractButton *>(choice);
+        });
+        QCOMPARE(f.window->save(), savedEntries > 0);
+        QCOMPARE(answer.names, QStringList{u"refusedPageQuestion"_s});
+        for (const QString &part : {u"The quiz will not play Level 2 as it stands: Only 3 entries can be asked"_s,
+                                    u"A child who picks Level 2 in the quiz is told that the level file 2gkanji.dat "
+                                    u"cannot be used, and the quiz closes."_s})
+            QVERIFY2(answer.text.contains(part), qPrintable(answer.text));
+        QCOMPARE(f.page(2)->isModified(), savedEntries == 0);
+        if (savedEntries == 0) {
+            QCOMPARE(f.fileBytes(2), LevelFolder::cp932(three));
+            return;
+        }
+        const LevelEntries saved = PageReading::read(f.fileBytes(2)).entries;
+        QCOMPARE(saved.size(), savedEntries);
+        QCOMPARE(saved.at(2).answer, u"みっつ"_s);
+        if (savedEntries == 4) // the first entry of level 1, for review
+            QCOMPARE(saved.at(3), (LevelEntry{u"Aa"_s, u"1"_s}));
+    }
+
+    // Play names the levels that would stop the quiz before it starts it.
+    void playNamesTheLevelsThatStopTheQuiz_data()
+    {
+        QTest::addColumn<bool>("playAnyway");
+        QTest::addRow("cancel") << false;
+        QTest::addRow("play all the same") << true;
+    }
+    void playNamesTheLevelsThatStopTheQuiz()
+    {
+        QFETCH(bool, playAnyway);
+        int played = 0;
+        SetActions actions;
+        actions.play = [&played](QWidget *, const QString &) { ++played; };
+        EditorFixture f(10, actions);
+        f.folder.writeEntries(3, EditorFixture::lettered(3));
+        QVERIFY(QFile::remove(f.folder.path(5)));
+        QVERIFY(f.open());
+        MessageBoxAnswer answer([playAnyway](QMessageBox *box) -> QAbstractButton * {
+            return playAnyway ? box->findChild<QAbstractButton *>(u"playAnywayButton"_s)
+                              : box->button(QMessageBox::Cancel);
+        });
+        f.action(u"playAction"_s)->trigger();
+        QCOMPARE(answer.name, u"refusedLevelsQuestion"_s);
+        QVERIFY2(answer.text.contains(u"Level 3 (3gkanji.dat): Only 3 entries can be asked"_s)
+                     && answer.text.contains(u"Level 5 (5gkanji.dat): "_s) && !answer.text.contains(u"Level 1"_s),
+                 qPrintable(answer.text));
+        QCOMPARE(played, playAnyway ? 1 : 0);
+    }
+
     // The folder gone: the file went with it, which is told first; saving
     // the page all the same fails, and says why.
     void aFailedSaveKeepsTheChanges()
