@@ -10,11 +10,26 @@
 #include <QFileSystemWatcher>
 #include <QUndoStack>
 
+#include <memory>
+
 namespace {
 
 QByteArray hashOf(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+// One watch for every document of the program: each costs the system a
+// handle, of which a user has few, and six pages share one folder.
+std::shared_ptr<QFileSystemWatcher> sharedWatcher()
+{
+    static std::weak_ptr<QFileSystemWatcher> shared;
+    std::shared_ptr<QFileSystemWatcher> watcher = shared.lock();
+    if (!watcher) {
+        watcher = std::make_shared<QFileSystemWatcher>();
+        shared = watcher;
+    }
+    return watcher;
 }
 
 } // namespace
@@ -24,11 +39,17 @@ LevelDocument::LevelDocument(int level, QObject *parent)
     , m_level(level)
     , m_undoStack(new QUndoStack(this))
     , m_model(new LevelTableModel(*m_undoStack, this))
-    , m_watcher(new QFileSystemWatcher(this))
+    , m_watcher(sharedWatcher())
 {
     connect(m_undoStack, &QUndoStack::indexChanged, this, &LevelDocument::recheck);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &LevelDocument::lookAtDisk);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &LevelDocument::lookAtDisk);
+    connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
+        if (path == m_path)
+            lookAtDisk();
+    });
+    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
+        if (!m_path.isEmpty() && path == QFileInfo(m_path).absolutePath())
+            lookAtDisk();
+    });
 }
 
 LevelDocument::~LevelDocument()
@@ -46,10 +67,6 @@ QString LevelDocument::fileName() const
 void LevelDocument::open(const QDir &folder)
 {
     m_path = folder.filePath(levelFileName(m_level));
-    if (!m_watcher->directories().isEmpty())
-        m_watcher->removePaths(m_watcher->directories());
-    if (!m_watcher->files().isEmpty())
-        m_watcher->removePaths(m_watcher->files());
     read();
 }
 
@@ -233,6 +250,11 @@ void LevelDocument::keepOwnOverDisk()
 
 void LevelDocument::lookAtDisk()
 {
+    if (m_path.isEmpty())
+        return;
+    // A file replaced by a rename is a new file to the system, which the
+    // watch on its name no longer sees: watch the name afresh.
+    m_watcher->removePath(m_path);
     watch();
     const DiskState state = diskState();
     if (state == DiskState::AsRead) {
@@ -261,8 +283,7 @@ void LevelDocument::watch()
 {
     if (m_path.isEmpty())
         return;
-    // A file replaced by a rename is a new file to the system: watch its
-    // name again each time, and its folder for a file that comes or goes.
+    // The file, and its folder for a file that comes, goes or is replaced.
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
         m_watcher->addPath(folder);

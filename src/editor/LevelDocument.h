@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class LevelTableModel;
@@ -174,5 +175,5 @@ private:
 
     QUndoStack *m_undoStack;
     LevelTableModel *m_model;
-    QFileSystemWatcher *m_watcher;
+    std::shared_ptr<QFileSystemWatcher> m_watcher;
 };

@@ -58,23 +58,59 @@ LevelPage::LevelPage(LevelDocument &document, QWidget *parent)
     , m_document(document)
 {
     setObjectName(QStringLiteral("levelPage%1").arg(level()));
-    buildLayout();
+    setAccessibleName(title());
     connect(&m_document, &LevelDocument::checked, this, &LevelPage::showCheck);
     connect(&m_document, &LevelDocument::opened, this, [this] {
         m_draftCell = QPersistentModelIndex();
         m_problemsShown = false; // the model has forgotten its marks
-        m_table->setEnabled(isEditable());
+        if (m_built)
+            m_table->setEnabled(isEditable());
         showDiskBar();
         showCheck();
     });
     connect(&m_document, &LevelDocument::diskChanged, this, &LevelPage::showDiskBar);
     connect(&m_document, &LevelDocument::reloadedFromDisk, this, &LevelPage::showReloadNote);
     connect(undoStack(), &QUndoStack::cleanChanged, this, [this] {
-        updateInfo();
+        if (m_built)
+            updateInfo();
         emit stateChanged();
     });
     connect(model(), &LevelTableModel::touched, this, &LevelPage::showRows);
     showCheck();
+}
+
+QTableView *LevelPage::table()
+{
+    ensureBuilt();
+    return m_table;
+}
+
+void LevelPage::showEvent(QShowEvent *event)
+{
+    if (!m_built) {
+        ensureBuilt();
+        // Made while the page was being shown, its children show with it,
+        // except those the page has hidden on purpose.
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void LevelPage::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildLayout();
+    m_table->setEnabled(isEditable());
+    showProblems();
+    updateInfo();
+    showDiskBar();
+    if (m_reloadNoteDue)
+        showReloadNote();
 }
 
 LevelPage::~LevelPage()
@@ -274,10 +310,12 @@ void LevelPage::showCheck()
     if (!m_problemsShown || check() != m_shownCheck) {
         m_shownCheck = check();
         model()->setProblems(m_shownCheck.problems);
-        showProblems();
+        if (m_built)
+            showProblems();
         m_problemsShown = true;
     }
-    updateInfo();
+    if (m_built)
+        updateInfo();
     emit stateChanged();
 }
 
@@ -292,9 +330,11 @@ QString LevelPage::diskFileDescription() const
 
 void LevelPage::showDiskBar()
 {
+    if (!m_built)
+        return;
     const std::optional<LevelDocument::DiskState> pending = m_document.pendingDiskChange();
     if (!pending) {
-        if (!m_dismiss->isVisible())
+        if (!m_dismiss->isVisibleTo(m_diskBar))
             m_diskBar->hide();
         return;
     }
@@ -319,6 +359,9 @@ void LevelPage::showDiskBar()
 
 void LevelPage::showReloadNote()
 {
+    m_reloadNoteDue = !m_built;
+    if (!m_built)
+        return;
     m_diskText->setText(tr("%1 was changed by another program, and the page now shows it as it is on disk. "
                            "Undo starts afresh from here.")
                             .arg(m_document.fileName()));
@@ -386,7 +429,7 @@ void LevelPage::updateInfo()
 
 void LevelPage::showRows(int firstRow, int lastRow, int column)
 {
-    if (firstRow < 0)
+    if (firstRow < 0 || !m_built)
         return;
     QItemSelectionModel *selection = m_table->selectionModel();
     if (column >= 0) {
@@ -430,6 +473,7 @@ int LevelPage::insertionRow() const
 
 void LevelPage::insertRow()
 {
+    ensureBuilt();
     const int row = insertionRow();
     model()->insertEntries(row, {LevelEntry{}}, tr("Insert a row"));
     const QModelIndex prompt = model()->index(row, LevelTableModel::Prompt);
@@ -439,21 +483,25 @@ void LevelPage::insertRow()
 
 void LevelPage::deleteRows()
 {
+    ensureBuilt();
     model()->removeEntries(selectedRows());
 }
 
 void LevelPage::moveUp()
 {
+    ensureBuilt();
     model()->moveEntries(selectedRows(), -1);
 }
 
 void LevelPage::moveDown()
 {
+    ensureBuilt();
     model()->moveEntries(selectedRows(), +1);
 }
 
 void LevelPage::copy()
 {
+    ensureBuilt();
     const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
     if (cells.size() == 1) {
         QGuiApplication::clipboard()->setText(cells.first().data().toString());
@@ -478,6 +526,7 @@ void LevelPage::cut()
 
 void LevelPage::paste()
 {
+    ensureBuilt();
     const QString text = QGuiApplication::clipboard()->text();
     QString oneLine = text;
     while (oneLine.endsWith(u'\n') || oneLine.endsWith(u'\r'))
@@ -645,6 +694,8 @@ bool LevelPage::askToSaveRefused(const QString &refusal)
 
 void LevelPage::commitEdit()
 {
+    if (!m_built)
+        return; // no cell can be being edited
     QWidget *editor = m_table->indexWidget(m_table->currentIndex());
     if (!editor)
         return;
@@ -681,6 +732,7 @@ bool LevelPage::askToSaveAsUtf8(const QList<LevelText::Unfit> &unfit)
 
 void LevelPage::selectCells(const QList<LevelText::Unfit> &unfit)
 {
+    ensureBuilt();
     QItemSelection cells;
     for (const LevelText::Unfit &cell : unfit) {
         const QModelIndex index = model()->index(cell.row, cell.column);

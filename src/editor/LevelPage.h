@@ -64,7 +64,8 @@ public:
 
     [[nodiscard]] QUndoStack *undoStack() const;
     [[nodiscard]] LevelTableModel *model() const;
-    [[nodiscard]] QTableView *table() const { return m_table; }
+    // The table; the page builds its widgets when first shown or asked for it.
+    [[nodiscard]] QTableView *table();
 
     // Where review entries come from when a page has too few for the quiz:
     // the entries of the earlier levels, nearest first.
@@ -94,6 +95,9 @@ signals:
     // Changed, saved, or checked afresh.
     void stateChanged();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     enum class DiskChoice {
         Overwrite,
@@ -101,6 +105,9 @@ private:
         Cancel
     };
 
+    // The widgets are built on first need: a page not yet shown costs only
+    // its document.
+    void ensureBuilt();
     void buildLayout();
     QWidget *buildDiskBar();
     void showCheck();
@@ -122,7 +129,9 @@ private:
 
     LevelDocument &m_document;
     PageReading::Check m_shownCheck;
-    bool m_problemsShown = false; // m_shownCheck's problems are in the model and the list
+    bool m_built = false;
+    bool m_problemsShown = false; // m_shownCheck's problems are in the model (and the list, once built)
+    bool m_reloadNoteDue = false; // read again from disk before the page was built
     QPersistentModelIndex m_draftCell;
     std::function<LevelEntries()> m_reviewSource;
 
