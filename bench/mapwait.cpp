@@ -43,7 +43,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
+    // Maps of the root's children; and, for --answer, the reply to a ping,
+    // which Qt sends to the root for those who watch its structure.
+    XSelectInput(display, root, SubstructureNotifyMask | StructureNotifyMask);
     XSync(display, False);
 
     using Clock = std::chrono::steady_clock;
@@ -77,7 +79,6 @@ int main(int argc, char *argv[])
             if (!XGetWindowAttributes(display, event.xmap.window, &attributes) || attributes.width < 300)
                 continue;
             if (answer) {
-                // The reply comes to the root window, which we watch.
                 XEvent message{};
                 message.xclient.type = ClientMessage;
                 message.xclient.window = event.xmap.window;

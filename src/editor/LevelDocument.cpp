@@ -268,8 +268,12 @@ void LevelDocument::lookAtDisk()
         }
         return;
     }
-    if (m_pending == state)
+    if (m_pending == state) {
+        // Changed again: what the teacher is told of the file on disk is new.
+        if (state == DiskState::Changed)
+            emit diskChanged();
         return;
+    }
     if (state == DiskState::Changed && !isModified() && !m_pending) {
         reload();
         emit reloadedFromDisk();

@@ -410,7 +410,7 @@ void LevelPage::updateInfo()
     if (shownOnly || isEditable()) {
         parts << tr("%1 entries").arg(model()->rowCount());
         if (check.entriesPast > 0)
-            parts << tr("the quiz reads only the first %1 entries; the %2 after them it never reads")
+            parts << tr("the quiz reads only the first %1 entries; the %L2 after them it never reads")
                          .arg(LevelFileLimits::MaxEntries)
                          .arg(check.entriesPast);
         if (check.playable)
