@@ -42,9 +42,11 @@ LevelDocument::LevelDocument(int level, QObject *parent)
     , m_watcher(sharedWatcher())
 {
     connect(m_undoStack, &QUndoStack::indexChanged, this, &LevelDocument::recheck);
+    // The file's own event compares its bytes: a change within the same
+    // millisecond that keeps the size leaves its size and time alone.
     connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
         if (path == m_path)
-            lookAtDisk();
+            lookAtDisk(true);
     });
     connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
         if (!m_path.isEmpty() && path == QFileInfo(m_path).absolutePath())
@@ -248,7 +250,7 @@ void LevelDocument::keepOwnOverDisk()
     recheck();
 }
 
-void LevelDocument::lookAtDisk()
+void LevelDocument::lookAtDisk(bool thorough)
 {
     if (m_path.isEmpty())
         return;
@@ -256,7 +258,7 @@ void LevelDocument::lookAtDisk()
     // watch on its name no longer sees: watch the name afresh.
     m_watcher->removePath(m_path);
     watch();
-    const DiskState state = diskState();
+    const DiskState state = diskState(thorough);
     if (state == DiskState::AsRead) {
         // Touched, not changed: remember the new time, so that the next look
         // compares times again rather than bytes.

@@ -128,8 +128,9 @@ public:
     // The teacher keeps the page over the file on disk: the page counts as
     // changed, and saving writes it over the file without asking again.
     void keepOwnOverDisk();
-    // Looks for a change outside now, as the watch does.
-    void lookAtDisk();
+    // Looks for a change outside now, as the watch does; `thorough` as for
+    // diskState().
+    void lookAtDisk(bool thorough = false);
 
 signals:
     // Checked afresh: check() may say something new.

@@ -324,8 +324,9 @@ QString LevelPage::diskFileDescription() const
     const QFileInfo file(path());
     const PageReading::FileBytes bytes = PageReading::load(path());
     const qsizetype entries = PageReading::readKept(bytes.bytes).entries.size();
-    return tr("the file on disk, changed %1, with %n entries", nullptr, int(entries))
-        .arg(QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+    return tr("the file on disk, changed %1, with %2 entries")
+        .arg(QLocale().toString(file.lastModified(), QLocale::ShortFormat))
+        .arg(entries);
 }
 
 void LevelPage::showDiskBar()

@@ -698,11 +698,9 @@ Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message numerus="yes">
-        <source>the file on disk, changed %1, with %n entries</source>
-        <translation>
-            <numerusform>ディスク上のファイル（%1 に変更、%n 問）</numerusform>
-        </translation>
+    <message>
+        <source>the file on disk, changed %1, with %2 entries</source>
+        <translation>ディスク上のファイル（%1 に変更、%2 問）</translation>
     </message>
     <message>
         <source>your page here, with its changes not saved</source>

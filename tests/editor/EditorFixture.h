@@ -179,6 +179,12 @@ public:
             [buttonName](QMessageBox *box) { return box->findChild<QAbstractButton *>(buttonName); });
     }
 
+    // The button with this object name; Cancel when the name is empty.
+    static MessageBoxAnswer namedOrCancel(const QString &buttonName)
+    {
+        return buttonName.isEmpty() ? button(QMessageBox::Cancel) : named(buttonName);
+    }
+
     bool answered = false;
     QStringList names; // of every box answered
     QString name;      // of the last one

@@ -126,9 +126,7 @@ private slots:
         QVERIFY(first.window->save());
 
         QTRY_COMPARE(follower.page(1)->model()->index(1, Answer).data().toString(), u"first"_s);
-        MessageBoxAnswer answer([&choice](QMessageBox *box) -> QAbstractButton * {
-            return choice.isEmpty() ? box->button(QMessageBox::Cancel) : box->findChild<QAbstractButton *>(choice);
-        });
+        MessageBoxAnswer answer = MessageBoxAnswer::namedOrCancel(choice);
         QCOMPARE(second.save(), choice == u"overwriteButton"_s);
         QCOMPARE(answer.name, u"diskChangedQuestion"_s);
         QVERIFY2(answer.text.contains(u"1gkanji.dat was changed by another program"_s), qPrintable(answer.text));

@@ -50,6 +50,29 @@ void writeEntries(const QString &path, const LevelEntries &entries)
     QCOMPARE(file.write(LevelFolder::cp932(text)), LevelFolder::cp932(text).size());
 }
 
+// A document open on a file of five entries, and what another program
+// does to that file.
+struct OpenDocument
+{
+    OpenDocument()
+    {
+        writeEntries(folder.path(1), lettered(5));
+        document.open(folder.dir());
+    }
+    void edit() { document.model()->setData(document.model()->index(0, LevelTableModel::Answer), u"mine"_s); }
+    void changeOutside(bool removed) const
+    {
+        if (removed)
+            QFile::remove(folder.path(1));
+        else
+            writeEntries(folder.path(1), onDisk());
+    }
+    [[nodiscard]] static LevelEntries onDisk() { return lettered(7, u"disk"_s); }
+
+    LevelFolder folder;
+    LevelDocument document{1};
+};
+
 } // namespace
 
 class TestLevelDocument : public QObject
@@ -207,26 +230,20 @@ private slots:
     {
         QFETCH(bool, removed);
         QFETCH(bool, edited);
-        LevelFolder folder;
-        writeEntries(folder.path(1), lettered(5));
-        LevelDocument document(1);
-        document.open(folder.dir());
+        OpenDocument open;
+        LevelDocument &document = open.document;
         QSignalSpy reloaded(&document, &LevelDocument::reloadedFromDisk);
         QSignalSpy asks(&document, &LevelDocument::diskChanged);
         if (edited)
-            document.model()->setData(document.model()->index(0, LevelTableModel::Answer), u"mine"_s);
+            open.edit();
         const LevelEntries own = document.model()->entries();
-
-        if (removed)
-            QVERIFY(QFile::remove(folder.path(1)));
-        else
-            writeEntries(folder.path(1), lettered(7, u"disk"_s));
+        open.changeOutside(removed);
 
         // Told by the file system's watch, with no one looking for it.
         QTRY_VERIFY(reloaded.size() + asks.size() > 0);
         if (!removed && !edited) {
             QCOMPARE(reloaded.size(), 1);
-            QCOMPARE(document.model()->entries(), lettered(7, u"disk"_s));
+            QCOMPARE(document.model()->entries(), OpenDocument::onDisk());
             QVERIFY(!document.isModified());
             QCOMPARE(document.undoStack()->count(), 0);
             QVERIFY(!document.pendingDiskChange());
@@ -251,16 +268,11 @@ private slots:
     {
         QFETCH(bool, removed);
         QFETCH(bool, keepOwn);
-        LevelFolder folder;
-        writeEntries(folder.path(1), lettered(5));
-        LevelDocument document(1);
-        document.open(folder.dir());
-        document.model()->setData(document.model()->index(0, LevelTableModel::Answer), u"mine"_s);
+        OpenDocument open;
+        LevelDocument &document = open.document;
+        open.edit();
         const LevelEntries own = document.model()->entries();
-        if (removed)
-            QVERIFY(QFile::remove(folder.path(1)));
-        else
-            writeEntries(folder.path(1), lettered(7, u"disk"_s));
+        open.changeOutside(removed);
         document.lookAtDisk();
         QVERIFY(document.pendingDiskChange());
 
@@ -270,12 +282,12 @@ private slots:
             QVERIFY(document.isModified());
             // Asked and answered: saving writes over the file without asking again.
             QCOMPARE(document.save().status, Status::Saved);
-            QCOMPARE(fileBytes(folder.path(1)), LevelText::encode(own, LevelFileEncoding::ShiftJis).bytes);
+            QCOMPARE(fileBytes(open.folder.path(1)), LevelText::encode(own, LevelFileEncoding::ShiftJis).bytes);
         } else {
             document.reload();
             QVERIFY(!document.isModified());
-            QCOMPARE(document.model()->entries(), removed ? LevelEntries() : lettered(7, u"disk"_s));
-            QCOMPARE(QFile::exists(folder.path(1)), !removed);
+            QCOMPARE(document.model()->entries(), removed ? LevelEntries() : OpenDocument::onDisk());
+            QCOMPARE(QFile::exists(open.folder.path(1)), !removed);
         }
     }
 

@@ -233,9 +233,7 @@ private slots:
         QVERIFY(f.open());
         f.type(2, 2, Answer, u"みっつ"_s);
 
-        MessageBoxAnswer answer([&choice](QMessageBox *box) -> QAbstractButton * {
-            return choice.isEmpty() ? box->button(QMessageBox::Cancel) : box->findChild<QAbstractButton *>(choice);
-        });
+        MessageBoxAnswer answer = MessageBoxAnswer::namedOrCancel(choice);
         QCOMPARE(f.window->save(), savedEntries > 0);
         QCOMPARE(answer.names, QStringList{u"refusedPageQuestion"_s});
         for (const QString &part : {u"The quiz will not play Level 2 as it stands: Only 3 entries can be asked"_s,
@@ -271,10 +269,7 @@ private slots:
         f.folder.writeEntries(3, EditorFixture::lettered(3));
         QVERIFY(QFile::remove(f.folder.path(5)));
         QVERIFY(f.open());
-        MessageBoxAnswer answer([playAnyway](QMessageBox *box) -> QAbstractButton * {
-            return playAnyway ? box->findChild<QAbstractButton *>(u"playAnywayButton"_s)
-                              : box->button(QMessageBox::Cancel);
-        });
+        MessageBoxAnswer answer = MessageBoxAnswer::namedOrCancel(playAnyway ? u"playAnywayButton"_s : QString());
         f.action(u"playAction"_s)->trigger();
         QCOMPARE(answer.name, u"refusedLevelsQuestion"_s);
         QVERIFY2(answer.text.contains(u"Level 3 (3gkanji.dat): Only 3 entries can be asked"_s)
