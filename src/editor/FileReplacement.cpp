@@ -21,7 +21,7 @@ struct Text
 };
 
 // Room a new file takes beyond its bytes, for the file system's own books.
-constexpr qint64 Slack = 64 * 1024;
+constexpr qint64 Slack = qint64(64) * 1024;
 
 // Why writing `size` bytes to `path` failed, from the system's error number
 // where it is known, and from a look at the disk where it is not.
