@@ -1,6 +1,7 @@
 #include "LevelPage.h"
 
 #include "CellDelegate.h"
+#include "DiskChangeBar.h"
 #include "EditorIcons.h"
 #include "LevelDocument.h"
 #include "LevelTableModel.h"
@@ -8,9 +9,7 @@
 #include "quiz/LevelFiles.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
@@ -229,7 +228,7 @@ void LevelPage::buildLayout()
     connect(m_problems, &QListWidget::itemClicked, this, &LevelPage::showProblemRow);
     connect(m_problems, &QListWidget::itemActivated, this, &LevelPage::showProblemRow);
 
-    m_diskBar = buildDiskBar();
+    m_diskBar = new DiskChangeBar(m_document, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_info);
@@ -238,43 +237,6 @@ void LevelPage::buildLayout()
     layout->addWidget(m_table, 1);
     layout->addWidget(m_problemsHeading);
     layout->addWidget(m_problems);
-}
-
-QWidget *LevelPage::buildDiskBar()
-{
-    // As editors show it when a file changed on disk: a bar above the text,
-    // which asks without stopping the teacher's work.
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("diskChangeBar"));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setAutoFillBackground(true);
-    QPalette colours = bar->palette();
-    colours.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xd6));
-    colours.setColor(QPalette::WindowText, QColor(0x5c, 0x43, 0x00));
-    bar->setPalette(colours);
-    bar->setAccessibleName(tr("The file changed on disk"));
-    m_diskText = new QLabel(bar);
-    m_diskText->setObjectName(QStringLiteral("diskChangeText"));
-    m_diskText->setWordWrap(true);
-    m_useDisk = new QPushButton(bar);
-    m_useDisk->setObjectName(QStringLiteral("useDiskButton"));
-    m_keepOwn = new QPushButton(tr("Keep my page"), bar);
-    m_keepOwn->setObjectName(QStringLiteral("keepOwnButton"));
-    m_dismiss = new QPushButton(tr("OK"), bar);
-    m_dismiss->setObjectName(QStringLiteral("dismissDiskNoteButton"));
-    connect(m_useDisk, &QPushButton::clicked, this, [this] { m_document.reload(); });
-    connect(m_keepOwn, &QPushButton::clicked, this, [this] {
-        m_document.keepOwnOverDisk();
-        showDiskBar();
-    });
-    connect(m_dismiss, &QPushButton::clicked, bar, &QWidget::hide);
-    auto *row = new QHBoxLayout(bar);
-    row->addWidget(m_diskText, 1);
-    row->addWidget(m_useDisk);
-    row->addWidget(m_keepOwn);
-    row->addWidget(m_dismiss);
-    bar->hide();
-    return bar;
 }
 
 void LevelPage::open(const QDir &folder)
@@ -319,57 +281,17 @@ void LevelPage::showCheck()
     emit stateChanged();
 }
 
-QString LevelPage::diskFileDescription() const
-{
-    const QFileInfo file(path());
-    const PageReading::FileBytes bytes = PageReading::load(path());
-    const qsizetype entries = PageReading::readKept(bytes.bytes).entries.size();
-    return tr("the file on disk, changed %1, with %2 entries")
-        .arg(QLocale().toString(file.lastModified(), QLocale::ShortFormat))
-        .arg(entries);
-}
-
 void LevelPage::showDiskBar()
 {
-    if (!m_built)
-        return;
-    const std::optional<LevelDocument::DiskState> pending = m_document.pendingDiskChange();
-    if (!pending) {
-        if (!m_dismiss->isVisibleTo(m_diskBar))
-            m_diskBar->hide();
-        return;
-    }
-    const QString name = m_document.fileName();
-    const QString own =
-        isModified() ? tr("your page here, with its changes not saved") : tr("your page here, as it was read");
-    if (*pending == LevelDocument::DiskState::Removed) {
-        m_diskText->setText(tr("%1 was removed from the disk by another program. Keep %2 (saving writes the file "
-                               "again), or leave the file removed and empty the page?")
-                                .arg(name, own));
-        m_useDisk->setText(tr("Leave it removed"));
-    } else {
-        m_diskText->setText(tr("%1 was changed by another program. Which do you keep: %2, or %3?")
-                                .arg(name, own, diskFileDescription()));
-        m_useDisk->setText(tr("Use the file on disk"));
-    }
-    m_useDisk->show();
-    m_keepOwn->show();
-    m_dismiss->hide();
-    m_diskBar->show();
+    if (m_built)
+        m_diskBar->showChoice();
 }
 
 void LevelPage::showReloadNote()
 {
     m_reloadNoteDue = !m_built;
-    if (!m_built)
-        return;
-    m_diskText->setText(tr("%1 was changed by another program, and the page now shows it as it is on disk. "
-                           "Undo starts afresh from here.")
-                            .arg(m_document.fileName()));
-    m_useDisk->hide();
-    m_keepOwn->hide();
-    m_dismiss->show();
-    m_diskBar->show();
+    if (m_built)
+        m_diskBar->showReloadNote();
 }
 
 void LevelPage::showProblems()
@@ -622,7 +544,7 @@ LevelPage::DiskChoice LevelPage::askAboutDiskChange(bool removed)
               .arg(name)
         : tr("%1 was changed by another program since it was opened here.\n\nWrite your page over it, or use "
              "%2 and lose the changes made here?")
-              .arg(name, diskFileDescription());
+              .arg(name, DiskChangeBar::describeFileOnDisk(m_document));
     QMessageBox question(QMessageBox::Warning, tr("Save %1").arg(title()), text, QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("diskChangedQuestion"));
     QPushButton *overwrite =

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class DiskChangeBar;
 class LevelDocument;
 class LevelTableModel;
 class QLabel;
@@ -109,7 +110,6 @@ private:
     // its document.
     void ensureBuilt();
     void buildLayout();
-    QWidget *buildDiskBar();
     void showCheck();
     void showProblems();
     void updateInfo();
@@ -120,7 +120,6 @@ private:
     void setDraft(const QModelIndex &cell, const QString &text);
     [[nodiscard]] QList<int> selectedRows() const;
     [[nodiscard]] int insertionRow() const;
-    [[nodiscard]] QString diskFileDescription() const;
     [[nodiscard]] DiskChoice askAboutDiskChange(bool removed);
     [[nodiscard]] bool askToSaveRefused(const QString &refusal);
     [[nodiscard]] LevelEntries reviewEntries() const;
@@ -137,11 +136,7 @@ private:
 
     QLabel *m_info = nullptr;
     QLabel *m_banner = nullptr;
-    QWidget *m_diskBar = nullptr;
-    QLabel *m_diskText = nullptr;
-    QPushButton *m_useDisk = nullptr;
-    QPushButton *m_keepOwn = nullptr;
-    QPushButton *m_dismiss = nullptr;
+    DiskChangeBar *m_diskBar = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_problemsHeading = nullptr;
     QListWidget *m_problems = nullptr;

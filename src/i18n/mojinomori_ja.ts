@@ -59,6 +59,53 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>Keep my page</source>
+        <translation>この画面の内容を残す</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The file changed on disk</source>
+        <translation>ディスク上のファイルが変わりました</translation>
+    </message>
+    <message>
+        <source>the file on disk, changed %1, with %2 entries</source>
+        <translation>ディスク上のファイル（%1 に変更、%2 問）</translation>
+    </message>
+    <message>
+        <source>your page here, with its changes not saved</source>
+        <translation>この画面の内容（保存していない変更があります）</translation>
+    </message>
+    <message>
+        <source>your page here, as it was read</source>
+        <translation>この画面の内容（読んだときのまま）</translation>
+    </message>
+    <message>
+        <source>%1 was removed from the disk by another program. Keep %2 (saving writes the file again), or leave the file removed and empty the page?</source>
+        <translation>%1 がほかのプログラムによってディスクから消されました。%2を残しますか（保存するとファイルをもう一度作ります）？ それとも、ファイルは消えたままにして、この画面を空にしますか？</translation>
+    </message>
+    <message>
+        <source>Leave it removed</source>
+        <translation>消えたままにする</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Which do you keep: %2, or %3?</source>
+        <translation>%1 がほかのプログラムによって変えられました。どちらを残しますか: %2、それとも%3？</translation>
+    </message>
+    <message>
+        <source>Use the file on disk</source>
+        <translation>ディスク上のファイルを使う</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, and the page now shows it as it is on disk. Undo starts afresh from here.</source>
+        <translation>%1 がほかのプログラムによって変えられたので、ディスク上の今の内容を表示しています。「元に戻す」はここから始まります。</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Edit prompt %1</source>
@@ -687,48 +734,8 @@ Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the
         <translation>UTF-8 で保存</translation>
     </message>
     <message>
-        <source>The file changed on disk</source>
-        <translation>ディスク上のファイルが変わりました</translation>
-    </message>
-    <message>
-        <source>Keep my page</source>
-        <translation>この画面の内容を残す</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>the file on disk, changed %1, with %2 entries</source>
-        <translation>ディスク上のファイル（%1 に変更、%2 問）</translation>
-    </message>
-    <message>
-        <source>your page here, with its changes not saved</source>
-        <translation>この画面の内容（保存していない変更があります）</translation>
-    </message>
-    <message>
-        <source>your page here, as it was read</source>
-        <translation>この画面の内容（読んだときのまま）</translation>
-    </message>
-    <message>
-        <source>%1 was removed from the disk by another program. Keep %2 (saving writes the file again), or leave the file removed and empty the page?</source>
-        <translation>%1 がほかのプログラムによってディスクから消されました。%2を残しますか（保存するとファイルをもう一度作ります）？ それとも、ファイルは消えたままにして、この画面を空にしますか？</translation>
-    </message>
-    <message>
-        <source>Leave it removed</source>
-        <translation>消えたままにする</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program. Which do you keep: %2, or %3?</source>
-        <translation>%1 がほかのプログラムによって変えられました。どちらを残しますか: %2、それとも%3？</translation>
-    </message>
-    <message>
         <source>Use the file on disk</source>
         <translation>ディスク上のファイルを使う</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program, and the page now shows it as it is on disk. Undo starts afresh from here.</source>
-        <translation>%1 がほかのプログラムによって変えられたので、ディスク上の今の内容を表示しています。「元に戻す」はここから始まります。</translation>
     </message>
     <message>
         <source>the quiz reads only the first %1 entries; the %L2 after them it never reads</source>
