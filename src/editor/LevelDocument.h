@@ -92,7 +92,6 @@ public:
     // Why the file cannot be read; empty when it could.
     [[nodiscard]] QString failure() const { return m_failure; }
     [[nodiscard]] bool exists() const { return m_exists; }
-    [[nodiscard]] bool isTooLarge() const { return m_tooLarge; }
     [[nodiscard]] bool isModified() const;
     [[nodiscard]] LevelFileEncoding encoding() const { return m_encoding; }
     // The file's layout is not the one saving writes: a change lays it out anew.

@@ -322,22 +322,35 @@ private slots:
         QVERIFY(!first.pendingDiskChange());
     }
 
-    // A file of any size opens; one larger than a level file can sensibly
-    // be is shown as the quiz reads it, and never written.
-    void aHugeFileIsShownNotEdited()
+    // A file of any size opens. One larger than a level file can sensibly
+    // be, or with a field longer than the reading keeps (saving would cut
+    // it short), is shown as the quiz reads it and never written.
+    void aFileSavingWouldCutIsShownNotEdited_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("rows");
+        QByteArray huge;
+        for (int i = 0; huge.size() <= LevelDocument::EditableBytes; ++i)
+            huge += "P" + QByteArray::number(i) + ",A" + QByteArray::number(i) + "\r\n";
+        QTest::addRow("over 1 MiB") << huge << u"too large to edit here"_s << int(LevelFileLimits::MaxEntries);
+        const QByteArray four = "a,1\r\nb,2\r\nc,3\r\nd,4\r\n";
+        QTest::addRow("a field of 5000 bytes") << four + "e," + QByteArray(5000, 'x') + "\r\n"
+                                               << u"a field is longer than the quiz reads (4096 bytes)"_s << 5;
+    }
+    void aFileSavingWouldCutIsShownNotEdited()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(int, rows);
         LevelFolder folder;
-        QByteArray bytes;
-        for (int i = 0; bytes.size() <= LevelDocument::EditableBytes; ++i)
-            bytes += "P" + QByteArray::number(i) + ",A" + QByteArray::number(i) + "\r\n";
         folder.writeBytes(1, bytes);
         LevelDocument document(1);
         document.open(folder.dir());
-        QVERIFY(document.isTooLarge());
         QVERIFY(!document.isEditable());
-        QCOMPARE(document.model()->rowCount(), LevelFileLimits::MaxEntries);
+        QVERIFY2(document.readOnlyReason().contains(reason), qPrintable(document.readOnlyReason()));
+        QCOMPARE(document.model()->rowCount(), rows);
         QVERIFY(document.check().playable);
-        QVERIFY(document.check().entriesPast > 0);
         QCOMPARE(document.save().status, Status::Saved); // nothing to write
         QCOMPARE(fileBytes(folder.path(1)), bytes);
     }
