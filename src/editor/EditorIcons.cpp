@@ -2,19 +2,21 @@
 
 #include <QApplication>
 
+#include <array>
+
 namespace EditorIcons {
 
-QIcon severity(PageReading::Severity severity)
+const QIcon &severity(PageReading::Severity severity)
 {
-    switch (severity) {
-    case PageReading::Severity::Note:
-        return QIcon(QStringLiteral(":/mojinomori-editor/icons/note.svg"));
-    case PageReading::Severity::Warning:
-        return QIcon(QStringLiteral(":/mojinomori-editor/icons/warning.svg"));
-    case PageReading::Severity::Refusal:
-        return QIcon(QStringLiteral(":/mojinomori-editor/icons/refusal.svg"));
-    }
-    return {}; // GCOVR_EXCL_LINE: the switch names every severity
+    // Made on first use, once the application is there, and kept to the
+    // end: an icon must not outlive the application that draws it, so it is
+    // never destroyed.
+    static const auto *const icons = new std::array<QIcon, 3>{
+        QIcon(QStringLiteral(":/mojinomori-editor/icons/note.svg")),
+        QIcon(QStringLiteral(":/mojinomori-editor/icons/warning.svg")),
+        QIcon(QStringLiteral(":/mojinomori-editor/icons/refusal.svg")),
+    };
+    return icons->at(std::size_t(severity));
 }
 
 QIcon command(const QString &themeName, std::optional<QStyle::StandardPixmap> fallback)

@@ -12,8 +12,9 @@
 // theme for the commands, with Qt's own pictures where the theme lacks one.
 namespace EditorIcons {
 
-// A new icon each call; keep it, since an icon keeps what it has drawn.
-[[nodiscard]] QIcon severity(PageReading::Severity severity);
+// The mark of a severity: one icon for the whole program, so that what it
+// has drawn is drawn once.
+[[nodiscard]] const QIcon &severity(PageReading::Severity severity);
 
 [[nodiscard]] QIcon command(const QString &themeName, std::optional<QStyle::StandardPixmap> fallback = {});
 

@@ -2,7 +2,9 @@
 
 #include "EditorIcons.h"
 #include "FolderDialog.h"
+#include "LevelDocument.h"
 #include "LevelPage.h"
+#include "LevelTableModel.h"
 #include "NativeFolder.h"
 #include "SetFolder.h"
 #include "quiz/LevelFiles.h"
@@ -27,9 +29,6 @@
 EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
     : QMainWindow(parent)
     , m_actions(std::move(actions))
-    , m_severityIcons{EditorIcons::severity(PageReading::Severity::Note),
-                      EditorIcons::severity(PageReading::Severity::Warning),
-                      EditorIcons::severity(PageReading::Severity::Refusal)}
     , m_undoGroup(new QUndoGroup(this))
 {
     setObjectName(QStringLiteral("editorWindow"));
@@ -40,8 +39,17 @@ EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
     m_tabs->setAccessibleName(tr("Levels"));
     m_tabs->setDocumentMode(true);
     for (int level = 1; level <= LevelCount; ++level) {
-        auto *page = new LevelPage(level);
+        auto *document = new LevelDocument(level, this);
+        m_documents.at(std::size_t(level - 1)) = document;
+        auto *page = new LevelPage(*document);
         m_pages.at(std::size_t(level - 1)) = page;
+        // Review entries for a page with too few: the earlier levels', nearest first.
+        page->setReviewSource([this, level] {
+            LevelEntries review;
+            for (int earlier = level - 1; earlier >= 1; --earlier)
+                review += this->page(earlier)->model()->entries();
+            return review;
+        });
         m_tabs->addTab(page, page->title());
         m_undoGroup->addStack(page->undoStack());
         connect(page, &LevelPage::stateChanged, this, [this, page] {
@@ -75,6 +83,8 @@ EditorWindow::~EditorWindow()
     m_undoGroup->disconnect(this);
     for (LevelPage *page : m_pages)
         page->disconnect(this);
+    // The pages go with the central widget, before the documents they show.
+    delete takeCentralWidget();
 }
 
 LevelPage *EditorWindow::currentPage() const
@@ -387,7 +397,31 @@ void EditorWindow::playSet()
         if (question.exec() != QMessageBox::Save || !save())
             return;
     }
+    if (!confirmRefusedLevels())
+        return;
     m_actions.play(this, m_folder);
+}
+
+bool EditorWindow::confirmRefusedLevels()
+{
+    QStringList refused;
+    for (const LevelPage *page : m_pages) {
+        if (!page->check().playable)
+            refused << tr("%1 (%2): %3").arg(page->title(), QFileInfo(page->path()).fileName(), page->check().refusal);
+    }
+    if (refused.isEmpty())
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Play this set"),
+                         tr("The quiz stops with a message when a child picks one of these levels:\n\n%1\n\nPlay "
+                            "the set all the same?")
+                             .arg(refused.join(u'\n')),
+                         QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("refusedLevelsQuestion"));
+    QPushButton *play = question.addButton(tr("Play all the same"), QMessageBox::AcceptRole);
+    play->setObjectName(QStringLiteral("playAnywayButton"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    return question.clickedButton() == play;
 }
 
 void EditorWindow::addToMenu()
@@ -406,6 +440,17 @@ void EditorWindow::removeFromMenu()
     m_actions.removeFromMenu(this, m_folder);
     learnWhetherInMenu();
     updateActions();
+}
+
+void EditorWindow::changeEvent(QEvent *event)
+{
+    // Back from another program, which may have changed a file: the watch
+    // tells of most changes, a look on return of the rest.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_folder.isEmpty()) {
+        for (LevelDocument *document : m_documents)
+            document->lookAtDisk();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
@@ -456,11 +501,11 @@ void EditorWindow::updatePageTab(LevelPage *page)
     if (m_tabs->tabText(tab) != text)
         m_tabs->setTabText(tab, text);
     const std::optional<PageReading::Severity> worst = page->worst();
-    const QIcon icon = worst ? m_severityIcons.at(std::size_t(*worst)) : QIcon();
+    const QIcon icon = worst ? EditorIcons::severity(*worst) : QIcon();
     if (m_tabs->tabIcon(tab).cacheKey() != icon.cacheKey())
         m_tabs->setTabIcon(tab, icon);
     QString tip;
-    if (!page->isEditable() || !page->check().playable)
+    if (!page->check().playable)
         tip = tr("The quiz will not play this level: %1").arg(page->check().refusal);
     else if (!page->check().problems.isEmpty())
         tip = tr("Problems found: %1").arg(page->check().problems.size());

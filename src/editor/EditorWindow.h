@@ -4,12 +4,12 @@
 #include "SetActions.h"
 #include "quiz/LevelFiles.h"
 
-#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 
 #include <array>
 
+class LevelDocument;
 class LevelPage;
 class QAction;
 class QMenu;
@@ -57,6 +57,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildActions();
@@ -72,6 +73,8 @@ private:
     // added or taken away, never at a key typed: it reads the disk.
     void learnWhetherInMenu();
     void commitEdits();
+    // Whether to play although some levels would stop the quiz.
+    bool confirmRefusedLevels();
     void updatePageTab(LevelPage *page);
     void updateActions();
     void about();
@@ -79,8 +82,8 @@ private:
     SetActions m_actions;
     QString m_folder;
     bool m_inMenu = false;
+    std::array<LevelDocument *, LevelCount> m_documents{};
     std::array<LevelPage *, LevelCount> m_pages{};
-    std::array<QIcon, 3> m_severityIcons; // by severity, for the tabs
     QStackedWidget *m_stack = nullptr;
     QWidget *m_startPage = nullptr;
     QTabWidget *m_tabs = nullptr;

@@ -1,13 +1,15 @@
 #include "LevelPage.h"
 
 #include "CellDelegate.h"
+#include "DiskChangeBar.h"
 #include "EditorIcons.h"
 #include "GothicFaces.h"
+#include "LevelDocument.h"
 #include "LevelTableModel.h"
+#include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFiles.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -15,7 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QLocale>
 #include <QStyle>
 #include <QTableView>
 #include <QUndoStack>
@@ -49,35 +51,112 @@ QFont entryFont(QFont font)
 
 } // namespace
 
-LevelPage::LevelPage(int level, QWidget *parent)
+LevelPage::LevelPage(LevelDocument &document, QWidget *parent)
     : QWidget(parent)
-    , m_level(level)
-    , m_severityIcons{EditorIcons::severity(PageReading::Severity::Note),
-                      EditorIcons::severity(PageReading::Severity::Warning),
-                      EditorIcons::severity(PageReading::Severity::Refusal)}
-    , m_undoStack(new QUndoStack(this))
-    , m_model(new LevelTableModel(*m_undoStack, this))
+    , m_document(document)
 {
-    setObjectName(QStringLiteral("levelPage%1").arg(level));
-    buildLayout();
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &LevelPage::recheck);
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this] {
-        updateInfo();
+    setObjectName(QStringLiteral("levelPage%1").arg(level()));
+    setAccessibleName(title());
+    connect(&m_document, &LevelDocument::checked, this, &LevelPage::showCheck);
+    connect(&m_document, &LevelDocument::opened, this, [this] {
+        m_draftCell = QPersistentModelIndex();
+        m_problemsShown = false; // the model has forgotten its marks
+        if (m_built)
+            m_table->setEnabled(isEditable());
+        showDiskBar();
+        showCheck();
+    });
+    connect(&m_document, &LevelDocument::diskChanged, this, &LevelPage::showDiskBar);
+    connect(&m_document, &LevelDocument::reloadedFromDisk, this, &LevelPage::showReloadNote);
+    connect(undoStack(), &QUndoStack::cleanChanged, this, [this] {
+        if (m_built)
+            updateInfo();
         emit stateChanged();
     });
-    connect(m_model, &LevelTableModel::touched, this, &LevelPage::showRows);
+    connect(model(), &LevelTableModel::touched, this, &LevelPage::showRows);
+    showCheck();
+}
+
+QTableView *LevelPage::table()
+{
+    ensureBuilt();
+    return m_table;
+}
+
+void LevelPage::showEvent(QShowEvent *event)
+{
+    if (!m_built) {
+        ensureBuilt();
+        // Made while the page was being shown, its children show with it,
+        // except those the page has hidden on purpose.
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void LevelPage::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildLayout();
+    m_table->setEnabled(isEditable());
+    showProblems();
+    updateInfo();
+    showDiskBar();
+    if (m_reloadNoteDue)
+        showReloadNote();
 }
 
 LevelPage::~LevelPage()
 {
-    // The stack, deleted with the page's widgets, tells of its last changes
-    // when it goes: they are no news to a page that goes too.
-    m_undoStack->disconnect(this);
+    // The document may outlive the page: it must not call a page that is gone.
+    m_document.disconnect(this);
+    undoStack()->disconnect(this);
+    model()->disconnect(this);
+}
+
+int LevelPage::level() const
+{
+    return m_document.level();
+}
+
+QString LevelPage::path() const
+{
+    return m_document.path();
 }
 
 QString LevelPage::title() const
 {
-    return tr(LevelNames.at(std::size_t(m_level - 1)));
+    return title(level());
+}
+
+QString LevelPage::title(int level)
+{
+    return tr(LevelNames.at(std::size_t(level - 1)));
+}
+
+bool LevelPage::isEditable() const
+{
+    return m_document.isEditable();
+}
+
+const PageReading::Check &LevelPage::check() const
+{
+    return m_document.check();
+}
+
+QUndoStack *LevelPage::undoStack() const
+{
+    return m_document.undoStack();
+}
+
+LevelTableModel *LevelPage::model() const
+{
+    return m_document.model();
 }
 
 void LevelPage::buildLayout()
@@ -106,7 +185,7 @@ void LevelPage::buildLayout()
     m_table->setAccessibleDescription(
         tr("One row an entry: the prompt the quiz asks and its answer. A mark beside a row's number shows a "
            "problem; its tooltip says what it is."));
-    m_table->setModel(m_model);
+    m_table->setModel(model());
     auto *delegate = new CellDelegate(m_table);
     m_table->setItemDelegate(delegate);
     m_table->setFont(entryFont(m_table->font()));
@@ -128,8 +207,8 @@ void LevelPage::buildLayout()
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 8);
     connect(delegate, &CellDelegate::draftChanged, this, &LevelPage::setDraft);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
-        m_draft = {};
-        recheck();
+        m_draftCell = QPersistentModelIndex();
+        m_document.clearDraft();
     });
 
     m_problemsHeading = new QLabel(this);
@@ -148,8 +227,11 @@ void LevelPage::buildLayout()
     connect(m_problems, &QListWidget::itemClicked, this, &LevelPage::showProblemRow);
     connect(m_problems, &QListWidget::itemActivated, this, &LevelPage::showProblemRow);
 
+    m_diskBar = new DiskChangeBar(m_document, this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_info);
+    layout->addWidget(m_diskBar);
     layout->addWidget(m_banner);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_problemsHeading);
@@ -158,144 +240,136 @@ void LevelPage::buildLayout()
 
 void LevelPage::open(const QDir &folder)
 {
-    m_path = folder.filePath(levelFileName(m_level));
-    const PageReading::FileBytes file = PageReading::load(m_path);
-    m_exists = file.exists;
-    m_failure = m_exists ? file.failure : QString(); // a missing file is a new one
-    m_bytes = file.bytes;
-    PageReading::Contents contents;
-    if (m_exists && isEditable())
-        contents = PageReading::read(m_bytes);
-    m_encoding = contents.encoding;
-    m_layoutKept = m_exists && isEditable() && LevelText::encode(contents.entries, m_encoding).bytes != m_bytes;
-
-    m_draft = {};
-    m_undoStack->clear();
-    m_model->setEntries(contents.entries);
-    m_problemsShown = false; // the model has forgotten its marks
-    m_table->setEnabled(isEditable());
-    recheck();
+    m_document.open(folder);
 }
 
 bool LevelPage::isModified() const
 {
-    return !m_undoStack->isClean();
+    return m_document.isModified();
 }
 
 std::optional<PageReading::Severity> LevelPage::worst() const
 {
-    if (!isEditable() || !m_check.playable)
+    if (!check().playable)
         return PageReading::Severity::Refusal;
     std::optional<PageReading::Severity> worst;
-    for (const PageReading::Problem &problem : m_check.problems)
+    for (const PageReading::Problem &problem : check().problems)
         worst = std::max(worst.value_or(problem.severity), problem.severity);
     return worst;
 }
 
 void LevelPage::setDraft(const QModelIndex &cell, const QString &text)
 {
-    m_draft = Draft{cell, text};
-    recheck();
+    m_draftCell = cell;
+    m_document.setDraft(cell.row(), cell.column(), text);
 }
 
-void LevelPage::recheck()
+void LevelPage::showCheck()
 {
-    PageReading::Check check;
-    if (!isEditable()) {
-        check.refusal = m_failure;
-    } else {
-        LevelEntries entries = m_model->entries();
-        if (m_draft.cell.isValid()) {
-            LevelEntry &entry = entries[m_draft.cell.row()];
-            (m_draft.cell.column() == LevelTableModel::Prompt ? entry.prompt : entry.answer) =
-                LevelText::cleanCell(m_draft.text);
-        }
-        check = PageReading::check(entries);
-    }
     // Most keys typed change nothing the check says: then the marks and the
     // list stay as they are.
-    const bool changed = !m_problemsShown || check != m_check;
-    m_check = std::move(check);
-    if (changed) {
-        m_model->setProblems(m_check.problems);
-        showProblems();
+    if (!m_problemsShown || check() != m_shownCheck) {
+        m_shownCheck = check();
+        model()->setProblems(m_shownCheck.problems);
+        if (m_built)
+            showProblems();
         m_problemsShown = true;
     }
-    updateInfo();
+    if (m_built)
+        updateInfo();
     emit stateChanged();
+}
+
+void LevelPage::showDiskBar()
+{
+    if (m_built)
+        m_diskBar->showChoice();
+}
+
+void LevelPage::showReloadNote()
+{
+    m_reloadNoteDue = !m_built;
+    if (m_built)
+        m_diskBar->showReloadNote();
 }
 
 void LevelPage::showProblems()
 {
     m_problems->clear();
-    for (const PageReading::Problem &problem : m_check.problems) {
-        const QString text = problem.rows.size() == 1
-            ? tr("Line %1: %2").arg(problem.rows.first() + 1).arg(problem.message)
-            : problem.message;
-        auto *item = new QListWidgetItem(m_severityIcons.at(std::size_t(problem.severity)), text, m_problems);
+    for (const PageReading::Problem &problem : m_shownCheck.problems) {
+        const QString text =
+            problem.line > 0 ? tr("Line %1: %2").arg(problem.line).arg(problem.message) : problem.message;
+        auto *item = new QListWidgetItem(EditorIcons::severity(problem.severity), text, m_problems);
         item->setToolTip(text);
         item->setData(Qt::UserRole, problem.rows.isEmpty() ? -1 : problem.rows.first());
     }
-    m_problems->setVisible(!m_check.problems.isEmpty());
+    m_problems->setVisible(!m_shownCheck.problems.isEmpty());
     // As high as its items, up to five, so that the table keeps the room.
     if (m_problems->count() > 0) {
         const int rows = std::min(m_problems->count(), 5);
         m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(0));
     }
     m_problemsHeading->setText(
-        m_check.problems.isEmpty()
+        m_shownCheck.problems.isEmpty()
             ? tr("The check finds nothing to warn of on this page.")
-            : tr("&Problems on this page (%1); choose one to go to its row:").arg(m_check.problems.size()));
+            : tr("&Problems on this page (%1); choose one to go to its row:").arg(m_shownCheck.problems.size()));
 }
 
 void LevelPage::updateInfo()
 {
-    const QString name = QFileInfo(m_path).fileName();
-    QStringList parts{name};
-    if (!isEditable()) {
+    const PageReading::Check &check = this->check();
+    QStringList parts{m_document.fileName()};
+    const bool shownOnly = !m_document.readOnlyReason().isEmpty();
+    if (shownOnly) {
+        parts << QLocale().formattedDataSize(m_document.size()) << m_document.readOnlyReason();
+    } else if (!isEditable()) {
         parts << tr("cannot be read");
-    } else if (!m_exists) {
+    } else if (!m_document.exists()) {
         parts << tr("a new file, saved as Shift-JIS, or as UTF-8 when a character does not fit");
     } else {
-        parts << PageReading::encodingName(m_encoding);
+        parts << PageReading::encodingName(m_document.encoding());
     }
-    if (isEditable()) {
-        parts << tr("%1 entries").arg(m_model->rowCount());
-        if (m_check.playable)
-            parts << (m_check.problems.isEmpty() ? tr("the quiz can use this page")
-                                                 : tr("the quiz can use this page, with the warnings below"));
-        if (m_layoutKept && !isModified())
+    if (shownOnly || isEditable()) {
+        parts << tr("%1 entries").arg(model()->rowCount());
+        if (check.entriesPast > 0)
+            parts << tr("the quiz reads only the first %1 entries; the %L2 after them it never reads")
+                         .arg(LevelFileLimits::MaxEntries)
+                         .arg(check.entriesPast);
+        if (check.playable)
+            parts << (check.problems.isEmpty() ? tr("the quiz can use this page")
+                                               : tr("the quiz can use this page, with the warnings below"));
+        if (m_document.layoutKept() && !isModified())
             parts << tr("laid out otherwise than one entry a line: saving a change writes it afresh that way");
     }
     m_info->setText(parts.join(QStringLiteral(" — ")));
 
-    const QString refusal = isEditable() ? m_check.refusal : m_failure;
+    const QString refusal = isEditable() || shownOnly ? check.refusal : m_document.failure();
     m_banner->setVisible(!refusal.isEmpty());
-    m_banner->setText(isEditable() ? tr("The quiz will not play this page: %1").arg(refusal)
-                                   : tr("This file cannot be read: %1").arg(refusal));
+    m_banner->setText(isEditable() || shownOnly ? tr("The quiz will not play this page: %1").arg(refusal)
+                                                : tr("This file cannot be read: %1").arg(refusal));
 }
 
 void LevelPage::showRows(int firstRow, int lastRow, int column)
 {
-    if (firstRow < 0)
+    if (firstRow < 0 || !m_built)
         return;
     QItemSelectionModel *selection = m_table->selectionModel();
     if (column >= 0) {
-        m_table->setCurrentIndex(m_model->index(firstRow, column));
+        m_table->setCurrentIndex(model()->index(firstRow, column));
     } else {
-        const QItemSelection rows(m_model->index(firstRow, 0),
-                                  m_model->index(lastRow, LevelTableModel::ColumnCount - 1));
+        const QItemSelection rows(model()->index(firstRow, 0),
+                                  model()->index(lastRow, LevelTableModel::ColumnCount - 1));
         selection->select(rows, QItemSelectionModel::ClearAndSelect);
-        selection->setCurrentIndex(m_model->index(firstRow, std::max(0, m_table->currentIndex().column())),
+        selection->setCurrentIndex(model()->index(firstRow, std::max(0, m_table->currentIndex().column())),
                                    QItemSelectionModel::NoUpdate);
     }
-    m_table->scrollTo(m_model->index(firstRow, std::max(column, 0)));
+    m_table->scrollTo(model()->index(firstRow, std::max(column, 0)));
 }
 
 void LevelPage::showProblemRow(QListWidgetItem *item)
 {
     const int row = item->data(Qt::UserRole).toInt();
-    if (row < 0 || row >= m_model->rowCount())
+    if (row < 0 || row >= model()->rowCount())
         return;
     showRows(row, row, -1);
     m_table->setFocus();
@@ -316,35 +390,40 @@ QList<int> LevelPage::selectedRows() const
 int LevelPage::insertionRow() const
 {
     const QList<int> rows = selectedRows();
-    return rows.isEmpty() ? m_model->rowCount() : rows.last() + 1;
+    return rows.isEmpty() ? model()->rowCount() : rows.last() + 1;
 }
 
 void LevelPage::insertRow()
 {
+    ensureBuilt();
     const int row = insertionRow();
-    m_model->insertEntries(row, {LevelEntry{}}, tr("Insert a row"));
-    const QModelIndex prompt = m_model->index(row, LevelTableModel::Prompt);
+    model()->insertEntries(row, {LevelEntry{}}, tr("Insert a row"));
+    const QModelIndex prompt = model()->index(row, LevelTableModel::Prompt);
     m_table->setCurrentIndex(prompt);
     m_table->edit(prompt);
 }
 
 void LevelPage::deleteRows()
 {
-    m_model->removeEntries(selectedRows());
+    ensureBuilt();
+    model()->removeEntries(selectedRows());
 }
 
 void LevelPage::moveUp()
 {
-    m_model->moveEntries(selectedRows(), -1);
+    ensureBuilt();
+    model()->moveEntries(selectedRows(), -1);
 }
 
 void LevelPage::moveDown()
 {
-    m_model->moveEntries(selectedRows(), +1);
+    ensureBuilt();
+    model()->moveEntries(selectedRows(), +1);
 }
 
 void LevelPage::copy()
 {
+    ensureBuilt();
     const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
     if (cells.size() == 1) {
         QGuiApplication::clipboard()->setText(cells.first().data().toString());
@@ -352,7 +431,7 @@ void LevelPage::copy()
     }
     LevelEntries entries;
     for (const int row : selectedRows())
-        entries.append(m_model->entries().at(row));
+        entries.append(model()->entries().at(row));
     if (!entries.isEmpty())
         QGuiApplication::clipboard()->setText(LevelText::toTabSeparated(entries));
 }
@@ -362,25 +441,26 @@ void LevelPage::cut()
     copy();
     const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
     if (cells.size() == 1)
-        m_model->setData(cells.first(), QString());
+        model()->setData(cells.first(), QString());
     else
         deleteRows();
 }
 
 void LevelPage::paste()
 {
+    ensureBuilt();
     const QString text = QGuiApplication::clipboard()->text();
     QString oneLine = text;
     while (oneLine.endsWith(u'\n') || oneLine.endsWith(u'\r'))
         oneLine.chop(1);
     const bool oneCell = !oneLine.contains(u'\t') && !oneLine.contains(u'\n') && !oneLine.contains(u'\r');
     if (oneCell && m_table->currentIndex().isValid()) {
-        m_model->setData(m_table->currentIndex(), oneLine);
+        model()->setData(m_table->currentIndex(), oneLine);
         return;
     }
     const LevelEntries entries = LevelText::fromTabSeparated(text);
     if (!entries.isEmpty())
-        m_model->insertEntries(insertionRow(), entries, tr("Paste rows"));
+        model()->insertEntries(insertionRow(), entries, tr("Paste rows"));
 }
 
 bool LevelPage::importFile(const QString &path)
@@ -395,42 +475,149 @@ bool LevelPage::importFile(const QString &path)
         QMessageBox::information(this, tr("Import entries"), tr("%1 holds no entries.").arg(path));
         return false;
     }
-    m_model->insertEntries(insertionRow(), contents.entries, tr("Import entries"));
+    model()->insertEntries(insertionRow(), contents.entries, tr("Import entries"));
     return true;
 }
 
 LevelPage::SaveResult LevelPage::save()
 {
-    if (!isEditable() || !isModified())
-        return SaveResult::Saved;
-    const LevelEntries &entries = m_model->entries();
-    LevelFileEncoding encoding = m_exists ? m_encoding : LevelText::encodingForNewFile(entries);
-    LevelText::Encoded encoded = LevelText::encode(entries, encoding);
-    if (!encoded.unfit.isEmpty()) {
-        if (!askToSaveAsUtf8(encoded.unfit)) {
-            selectCells(encoded.unfit);
-            return SaveResult::Cancelled;
+    using Status = LevelDocument::SaveResult::Status;
+    using Question = LevelDocument::Question;
+    LevelDocument::Answers answers;
+    for (;;) {
+        const LevelDocument::SaveResult result = m_document.save(answers);
+        if (result.status == Status::Saved) {
+            showDiskBar();
+            return SaveResult::Saved;
         }
-        encoding = LevelFileEncoding::Utf8;
-        encoded = LevelText::encode(entries, encoding);
+        if (result.status == Status::Failed) {
+            QMessageBox failed(QMessageBox::Warning, tr("Save %1").arg(title()),
+                               tr("%1 could not be saved: %2.\n\nThe file on disk is as it was before, and your "
+                                  "changes are still here: save them elsewhere or try again once the cause is "
+                                  "put right.")
+                                   .arg(QDir::toNativeSeparators(path()), result.failure),
+                               QMessageBox::Ok, this);
+            failed.setObjectName(QStringLiteral("saveFailedMessage"));
+            failed.exec();
+            return SaveResult::Failed;
+        }
+        switch (result.question) {
+        case Question::DiskChanged:
+            switch (askAboutDiskChange(result.disk == LevelDocument::DiskState::Removed)) {
+            case DiskChoice::Overwrite:
+                answers.overwriteDisk = true;
+                break;
+            case DiskChoice::UseDisk:
+                m_document.reload();
+                return SaveResult::Cancelled;
+            case DiskChoice::Cancel:
+                return SaveResult::Cancelled;
+            }
+            break;
+        case Question::Refused:
+            if (!askToSaveRefused(result.refusal))
+                return SaveResult::Cancelled;
+            // Unless review entries were added, the teacher chose to save the page as it is.
+            if (!check().playable)
+                answers.saveRefused = true;
+            break;
+        case Question::UnfitCharacters:
+            if (!askToSaveAsUtf8(result.unfit)) {
+                selectCells(result.unfit);
+                return SaveResult::Cancelled;
+            }
+            answers.saveAsUtf8 = true;
+            break;
+        case Question::None:
+            return SaveResult::Saved; // GCOVR_EXCL_LINE: a question always comes with its kind
+        }
     }
+}
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        QMessageBox::warning(this, tr("Save"), tr("%1 could not be saved: %2").arg(m_path, file.errorString()));
-        return SaveResult::Failed;
+LevelPage::DiskChoice LevelPage::askAboutDiskChange(bool removed)
+{
+    const QString name = m_document.fileName();
+    const QString text = removed
+        ? tr("%1 was removed from the disk by another program since it was opened here.\n\nSave your page as %1 "
+             "again?")
+              .arg(name)
+        : tr("%1 was changed by another program since it was opened here.\n\nWrite your page over it, or use "
+             "%2 and lose the changes made here?")
+              .arg(name, DiskChangeBar::describeFileOnDisk(m_document));
+    QMessageBox question(QMessageBox::Warning, tr("Save %1").arg(title()), text, QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("diskChangedQuestion"));
+    QPushButton *overwrite =
+        question.addButton(removed ? tr("Save my page") : tr("Write my page over it"), QMessageBox::AcceptRole);
+    overwrite->setObjectName(QStringLiteral("overwriteButton"));
+    QPushButton *useDisk = nullptr;
+    if (!removed) {
+        useDisk = question.addButton(tr("Use the file on disk"), QMessageBox::DestructiveRole);
+        useDisk->setObjectName(QStringLiteral("useDiskButton"));
     }
-    m_bytes = encoded.bytes;
-    m_encoding = encoding;
-    m_exists = true;
-    m_layoutKept = false;
-    m_undoStack->setClean();
-    updateInfo();
-    return SaveResult::Saved;
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() == overwrite)
+        return DiskChoice::Overwrite;
+    if (useDisk && question.clickedButton() == useDisk)
+        return DiskChoice::UseDisk;
+    return DiskChoice::Cancel;
+}
+
+LevelEntries LevelPage::reviewEntries() const
+{
+    // As many as the page lacks, of prompts it does not have yet.
+    const LevelEntries &own = model()->entries();
+    auto missing = qsizetype(LevelFileLimits::MinimumAvailable)
+        - std::count_if(own.cbegin(), own.cend(), [](const LevelEntry &entry) { return !entry.prompt.isEmpty(); });
+    LevelEntries review;
+    if (!m_reviewSource || missing <= 0)
+        return review;
+    for (const LevelEntry &entry : m_reviewSource()) {
+        if (review.size() == missing)
+            break;
+        const auto samePrompt = [&entry](const LevelEntry &other) { return other.prompt == entry.prompt; };
+        if (!entry.prompt.isEmpty() && std::none_of(own.cbegin(), own.cend(), samePrompt)
+            && std::none_of(review.cbegin(), review.cend(), samePrompt))
+            review.append(entry);
+    }
+    return review.size() == missing ? review : LevelEntries();
+}
+
+bool LevelPage::askToSaveRefused(const QString &refusal)
+{
+    QMessageBox question(
+        QMessageBox::Warning, tr("Save %1").arg(title()),
+        tr("The quiz will not play %1 as it stands: %2\n\nA child who picks %1 in the quiz is told that the level "
+           "file %3 cannot be used, and the quiz closes.\n\nSave it all the same?")
+            .arg(title(), refusal, m_document.fileName()),
+        QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("refusedPageQuestion"));
+    const LevelEntries review = reviewEntries();
+    QPushButton *addReview = nullptr;
+    if (!review.isEmpty()) {
+        QStringList prompts;
+        for (const LevelEntry &entry : review)
+            prompts << entry.prompt;
+        addReview = question.addButton(tr("Add %1 from earlier levels for review").arg(prompts.join(tr(", "))),
+                                       QMessageBox::AcceptRole);
+        addReview->setObjectName(QStringLiteral("addReviewButton"));
+    }
+    QPushButton *anyway = question.addButton(tr("Save all the same"), QMessageBox::DestructiveRole);
+    anyway->setObjectName(QStringLiteral("saveRefusedButton"));
+    question.setDefaultButton(addReview ? addReview
+                                        : qobject_cast<QPushButton *>(question.button(QMessageBox::Cancel)));
+    question.exec();
+    if (addReview && question.clickedButton() == addReview) {
+        model()->insertEntries(model()->rowCount(), review, tr("Add review entries"));
+        return true;
+    }
+    return question.clickedButton() == anyway;
 }
 
 void LevelPage::commitEdit()
 {
+    if (!m_built)
+        return; // no cell can be being edited
     QWidget *editor = m_table->indexWidget(m_table->currentIndex());
     if (!editor)
         return;
@@ -455,7 +642,7 @@ bool LevelPage::askToSaveAsUtf8(const QList<LevelText::Unfit> &unfit)
                          tr("%1 is a Shift-JIS file, and Shift-JIS cannot hold these characters:\n%2\n\n"
                             "Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and "
                             "the cells are selected for you to change.")
-                             .arg(QFileInfo(m_path).fileName(), places.join(u'\n')),
+                             .arg(m_document.fileName(), places.join(u'\n')),
                          QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("unfitCharactersQuestion"));
     QPushButton *utf8 = question.addButton(tr("Save as UTF-8"), QMessageBox::AcceptRole);
@@ -467,12 +654,13 @@ bool LevelPage::askToSaveAsUtf8(const QList<LevelText::Unfit> &unfit)
 
 void LevelPage::selectCells(const QList<LevelText::Unfit> &unfit)
 {
+    ensureBuilt();
     QItemSelection cells;
     for (const LevelText::Unfit &cell : unfit) {
-        const QModelIndex index = m_model->index(cell.row, cell.column);
+        const QModelIndex index = model()->index(cell.row, cell.column);
         cells.select(index, index);
     }
-    const QModelIndex first = m_model->index(unfit.first().row, unfit.first().column);
+    const QModelIndex first = model()->index(unfit.first().row, unfit.first().column);
     m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     m_table->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
     m_table->scrollTo(first);

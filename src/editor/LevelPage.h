@@ -5,27 +5,29 @@
 #include "PageReading.h"
 #include "quiz/LevelFileEncoding.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QIcon>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
-#include <array>
+#include <functional>
 #include <optional>
 
+class DiskChangeBar;
+class LevelDocument;
 class LevelTableModel;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 class QTableView;
 class QUndoStack;
 
-// One level file as a page: its entries in a table, what the check says of
-// them beside their rows and in a list below, and why the quiz would refuse
-// the page, if it would. Keeps the file's own bytes and encoding, so that
-// saving writes the file as its teacher's editor did.
+// One level as a page: the entries of its document in a table, what the
+// check says of them beside their rows and in a list below, why the quiz
+// would refuse the page, if it would, and a bar when the file changed on
+// disk. The document decides; the page shows it and asks the teacher the
+// questions the document returns.
 class LevelPage : public QWidget
 {
     Q_OBJECT
@@ -37,33 +39,42 @@ public:
         Failed
     };
 
-    explicit LevelPage(int level, QWidget *parent = nullptr);
+    // Shows `document`, which lives at least as long as the page.
+    explicit LevelPage(LevelDocument &document, QWidget *parent = nullptr);
     ~LevelPage() override;
 
-    [[nodiscard]] int level() const { return m_level; }
+    [[nodiscard]] int level() const;
     // "Level 1" in the user's language.
     [[nodiscard]] QString title() const;
-    [[nodiscard]] QString path() const { return m_path; }
+    [[nodiscard]] static QString title(int level);
+    [[nodiscard]] QString path() const;
+    [[nodiscard]] LevelDocument &document() const { return m_document; }
 
     // Reads the level's file from `folder`; a missing file makes an empty
     // page that saving turns into a new file.
     void open(const QDir &folder);
 
     // The file could be read (or is still to be made): the page can be edited.
-    [[nodiscard]] bool isEditable() const { return m_failure.isEmpty(); }
+    [[nodiscard]] bool isEditable() const;
     [[nodiscard]] bool isModified() const;
     // A cell's text is being typed and not yet committed.
-    [[nodiscard]] bool hasDraft() const { return m_draft.cell.isValid(); }
-    [[nodiscard]] const PageReading::Check &check() const { return m_check; }
+    [[nodiscard]] bool hasDraft() const { return m_draftCell.isValid(); }
+    [[nodiscard]] const PageReading::Check &check() const;
     // What the tab shows: a refusal, or the worst problem; none when all is well.
     [[nodiscard]] std::optional<PageReading::Severity> worst() const;
 
-    [[nodiscard]] QUndoStack *undoStack() const { return m_undoStack; }
-    [[nodiscard]] LevelTableModel *model() const { return m_model; }
-    [[nodiscard]] QTableView *table() const { return m_table; }
+    [[nodiscard]] QUndoStack *undoStack() const;
+    [[nodiscard]] LevelTableModel *model() const;
+    // The table; the page builds its widgets when first shown or asked for it.
+    [[nodiscard]] QTableView *table();
 
-    // Writes the page to its file unless it is unchanged. Asks before saving
-    // a Shift-JIS file as UTF-8 when a character does not fit.
+    // Where review entries come from when a page has too few for the quiz:
+    // the entries of the earlier levels, nearest first.
+    void setReviewSource(std::function<LevelEntries()> source) { m_reviewSource = std::move(source); }
+
+    // Writes the page to its file unless it is unchanged, asking what the
+    // document cannot decide: a file changed on disk, a page the quiz would
+    // refuse, characters Shift-JIS cannot hold.
     SaveResult save();
     // Commits the text of a cell being edited.
     void commitEdit();
@@ -85,41 +96,47 @@ signals:
     // Changed, saved, or checked afresh.
     void stateChanged();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    struct Draft
-    {
-        QPersistentModelIndex cell;
-        QString text;
+    enum class DiskChoice {
+        Overwrite,
+        UseDisk,
+        Cancel
     };
 
+    // The widgets are built on first need: a page not yet shown costs only
+    // its document.
+    void ensureBuilt();
     void buildLayout();
-    void recheck();
+    void showCheck();
     void showProblems();
     void updateInfo();
+    void showDiskBar();
+    void showReloadNote();
     void showRows(int firstRow, int lastRow, int column);
     void showProblemRow(QListWidgetItem *item);
     void setDraft(const QModelIndex &cell, const QString &text);
     [[nodiscard]] QList<int> selectedRows() const;
     [[nodiscard]] int insertionRow() const;
+    [[nodiscard]] DiskChoice askAboutDiskChange(bool removed);
+    [[nodiscard]] bool askToSaveRefused(const QString &refusal);
+    [[nodiscard]] LevelEntries reviewEntries() const;
     [[nodiscard]] bool askToSaveAsUtf8(const QList<LevelText::Unfit> &unfit);
     void selectCells(const QList<LevelText::Unfit> &unfit);
 
-    int m_level;
-    QString m_path;
-    QString m_failure; // why the file cannot be read
-    bool m_exists = false;
-    QByteArray m_bytes; // the file as on disk
-    LevelFileEncoding m_encoding = LevelFileEncoding::ShiftJis;
-    bool m_layoutKept = false; // saving a change would lay the file out anew
-    PageReading::Check m_check;
-    bool m_problemsShown = false; // m_check's problems are in the model and the list
-    Draft m_draft;
+    LevelDocument &m_document;
+    PageReading::Check m_shownCheck;
+    bool m_built = false;
+    bool m_problemsShown = false; // m_shownCheck's problems are in the model (and the list, once built)
+    bool m_reloadNoteDue = false; // read again from disk before the page was built
+    QPersistentModelIndex m_draftCell;
+    std::function<LevelEntries()> m_reviewSource;
 
-    std::array<QIcon, 3> m_severityIcons; // by severity, for the list
-    QUndoStack *m_undoStack;
-    LevelTableModel *m_model;
     QLabel *m_info = nullptr;
     QLabel *m_banner = nullptr;
+    DiskChangeBar *m_diskBar = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_problemsHeading = nullptr;
     QListWidget *m_problems = nullptr;

@@ -11,8 +11,6 @@
 LevelTableModel::LevelTableModel(QUndoStack &undoStack, QObject *parent)
     : QAbstractTableModel(parent)
     , m_undoStack(undoStack)
-    , m_icons{EditorIcons::severity(PageReading::Severity::Note), EditorIcons::severity(PageReading::Severity::Warning),
-              EditorIcons::severity(PageReading::Severity::Refusal)}
 {}
 
 void LevelTableModel::setEntries(LevelEntries entries)
@@ -71,7 +69,7 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
         return section + 1; // the line of the file that saving writes
     case Qt::DecorationRole:
         if (m_marks.contains(section))
-            return m_icons.at(std::size_t(m_marks[section].severity));
+            return EditorIcons::severity(m_marks[section].severity);
         return {};
     case Qt::ToolTipRole:
         if (const QStringList messages = rowMessages(section); !messages.isEmpty())

@@ -5,10 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QIcon>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 class QUndoStack;
@@ -57,18 +55,22 @@ public:
     [[nodiscard]] std::optional<PageReading::Severity> rowSeverity(int row) const;
     [[nodiscard]] QStringList rowMessages(int row) const;
 
-    // The changes themselves, for the undo commands only.
-    void writeCell(int row, int column, const QString &text);
-    void insertRaw(int row, const LevelEntries &entries);
-    LevelEntries removeRaw(int row, int count);
-    void swapRaw(int upper); // the rows upper and upper + 1
-
 signals:
     // Rows a change or its undo has just touched (column -1: whole rows),
     // for the page to show them.
     void touched(int firstRow, int lastRow, int column);
 
 private:
+    // The changes themselves, which only the undo commands make.
+    friend class EditCellCommand;
+    friend class InsertRowsCommand;
+    friend class RemoveRowsCommand;
+    friend class MoveRowsCommand;
+    void writeCell(int row, int column, const QString &text);
+    void insertRaw(int row, const LevelEntries &entries);
+    LevelEntries removeRaw(int row, int count);
+    void swapRaw(int upper); // the rows upper and upper + 1
+
     struct RowMark
     {
         PageReading::Severity severity = PageReading::Severity::Note;
@@ -80,5 +82,4 @@ private:
     QUndoStack &m_undoStack;
     LevelEntries m_entries;
     QHash<int, RowMark> m_marks;
-    std::array<QIcon, 3> m_icons; // by severity
 };

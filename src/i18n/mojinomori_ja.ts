@@ -59,6 +59,53 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>Keep my page</source>
+        <translation>この画面の内容を残す</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The file changed on disk</source>
+        <translation>ディスク上のファイルが変わりました</translation>
+    </message>
+    <message>
+        <source>the file on disk, changed %1, with %2 entries</source>
+        <translation>ディスク上のファイル（%1 に変更、%2 問）</translation>
+    </message>
+    <message>
+        <source>your page here, with its changes not saved</source>
+        <translation>この画面の内容（保存していない変更があります）</translation>
+    </message>
+    <message>
+        <source>your page here, as it was read</source>
+        <translation>この画面の内容（読んだときのまま）</translation>
+    </message>
+    <message>
+        <source>%1 was removed from the disk by another program. Keep %2 (saving writes the file again), or leave the file removed and empty the page?</source>
+        <translation>%1 がほかのプログラムによってディスクから消されました。%2を残しますか（保存するとファイルをもう一度作ります）？ それとも、ファイルは消えたままにして、この画面を空にしますか？</translation>
+    </message>
+    <message>
+        <source>Leave it removed</source>
+        <translation>消えたままにする</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Which do you keep: %2, or %3?</source>
+        <translation>%1 がほかのプログラムによって変えられました。どちらを残しますか: %2、それとも%3？</translation>
+    </message>
+    <message>
+        <source>Use the file on disk</source>
+        <translation>ディスク上のファイルを使う</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, and the page now shows it as it is on disk. Undo starts afresh from here.</source>
+        <translation>%1 がほかのプログラムによって変えられたので、ディスク上の今の内容を表示しています。「元に戻す」はここから始まります。</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Edit prompt %1</source>
@@ -328,6 +375,64 @@ Edits the level files of もじのもり, checks them as the quiz reads them, an
     <message>
         <source>Open another folder…</source>
         <translation>ほかのフォルダーを開く…</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1（%2）: %3</translation>
+    </message>
+    <message>
+        <source>The quiz stops with a message when a child picks one of these levels:
+
+%1
+
+Play the set all the same?</source>
+        <translation>子どもが次のレベルを選ぶと、メッセージが出てもじのもりが終わります:
+
+%1
+
+それでもこのセットで遊びますか？</translation>
+    </message>
+    <message>
+        <source>Play all the same</source>
+        <translation>それでも遊ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>フォルダーがなくなっています</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the space on the disk allowed to you is used up</source>
+        <translation>あなたが使えるディスクの容量を使い切っています</translation>
+    </message>
+    <message>
+        <source>the disk can only be read, not written to</source>
+        <translation>ディスクが読み取り専用で、書き込めません</translation>
+    </message>
+    <message>
+        <source>there is no permission to write in its folder</source>
+        <translation>フォルダーに書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the system says: %1</source>
+        <translation>システムからのメッセージ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelDocument</name>
+    <message>
+        <source>too large to edit here</source>
+        <translation>大きすぎるので、ここでは編集できません</translation>
+    </message>
+    <message>
+        <source>not editable here: a field is longer than the quiz reads (%1 bytes)</source>
+        <translation>ここでは編集できません。クイズが読む長さ（%1 バイト）より長い項目があります</translation>
     </message>
 </context>
 <context>
@@ -615,14 +720,6 @@ Edits the level files of もじのもり, checks them as the quiz reads them, an
         <translation>%1 には問題がありません。</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>%1 could not be saved: %2</source>
-        <translation>%1 を保存できませんでした: %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; in the prompt of line %2</source>
         <translation>%2 行目の問題の「%1」</translation>
     </message>
@@ -651,6 +748,74 @@ Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the
     <message>
         <source>Save as UTF-8</source>
         <translation>UTF-8 で保存</translation>
+    </message>
+    <message>
+        <source>Use the file on disk</source>
+        <translation>ディスク上のファイルを使う</translation>
+    </message>
+    <message>
+        <source>the quiz reads only the first %1 entries; the %L2 after them it never reads</source>
+        <translation>クイズが読むのは最初の %1 問だけで、そのあとの %L2 問は読みません</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.
+
+The file on disk is as it was before, and your changes are still here: save them elsewhere or try again once the cause is put right.</source>
+        <translation>%1 を保存できませんでした: %2。
+
+ディスク上のファイルは前のままで、変更はこの画面に残っています。原因を取り除いてからもう一度保存するか、ほかの場所に保存してください。</translation>
+    </message>
+    <message>
+        <source>%1 was removed from the disk by another program since it was opened here.
+
+Save your page as %1 again?</source>
+        <translation>%1 は、ここで開いたあとに、ほかのプログラムによってディスクから消されました。
+
+この画面の内容を %1 としてもう一度保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Write your page over it, or use %2 and lose the changes made here?</source>
+        <translation>%1 は、ここで開いたあとに、ほかのプログラムによって変えられました。
+
+この画面の内容で上書きしますか？ それとも%2を使って、ここでの変更を捨てますか？</translation>
+    </message>
+    <message>
+        <source>Save my page</source>
+        <translation>この画面の内容を保存する</translation>
+    </message>
+    <message>
+        <source>Write my page over it</source>
+        <translation>この画面の内容で上書きする</translation>
+    </message>
+    <message>
+        <source>The quiz will not play %1 as it stands: %2
+
+A child who picks %1 in the quiz is told that the level file %3 cannot be used, and the quiz closes.
+
+Save it all the same?</source>
+        <translation>このままでは %1 はクイズで使えません: %2
+
+子どもがクイズで %1 を選ぶと、問題のファイル %3 が使えないというメッセージが出て、もじのもりが終わります。
+
+それでも保存しますか？</translation>
+    </message>
+    <message>
+        <source>Add %1 from earlier levels for review</source>
+        <translation>前のレベルから %1 を復習用に加える</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Save all the same</source>
+        <translation>それでも保存する</translation>
+    </message>
+    <message>
+        <source>Add review entries</source>
+        <translation>復習用の問題の追加</translation>
     </message>
 </context>
 <context>

@@ -66,9 +66,11 @@ public:
     [[nodiscard]] QTableView *table(int level) const { return page(level)->table(); }
     [[nodiscard]] LevelTableModel *model(int level) const { return page(level)->model(); }
     [[nodiscard]] QTabWidget *tabs() const { return window->findChild<QTabWidget *>(QStringLiteral("levelTabs")); }
+    // A widget of a page, which builds its widgets when first asked.
     template <typename T = QWidget>
     [[nodiscard]] T *child(int level, const QString &name) const
     {
+        (void)page(level)->table();
         return page(level)->findChild<T *>(name);
     }
     [[nodiscard]] QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
@@ -175,6 +177,12 @@ public:
     {
         return MessageBoxAnswer(
             [buttonName](QMessageBox *box) { return box->findChild<QAbstractButton *>(buttonName); });
+    }
+
+    // The button with this object name; Cancel when the name is empty.
+    static MessageBoxAnswer namedOrCancel(const QString &buttonName)
+    {
+        return buttonName.isEmpty() ? button(QMessageBox::Cancel) : named(buttonName);
     }
 
     bool answered = false;

@@ -4,7 +4,9 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,64 @@ QStringList listed(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items;
+}
+
+// What mojinomori-check says of a file's problems, in English: "line 3:
+// warning: …" for one on a line, "warning: …" for one of the whole file,
+// "error: …" for why the quiz refuses it; the summary lines left out.
+QStringList checkerSays(const QString &path)
+{
+    QProcess checker;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(u"LC_ALL"_s, u"C"_s);
+    checker.setProcessEnvironment(env);
+    checker.start(QStringLiteral(MOJINOMORI_CHECK_EXE), {path});
+    if (!checker.waitForFinished(30000))
+        return {u"the checker did not finish"_s};
+    QStringList said;
+    for (const QString &line : QString::fromUtf8(checker.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        QString rest = line.mid(path.size());
+        QString where;
+        if (rest.startsWith(u':') && rest.at(1).isDigit()) {
+            const qsizetype colon = rest.indexOf(u':', 1);
+            where = u"line "_s + rest.mid(1, colon - 1) + u": "_s;
+            rest = rest.mid(colon);
+        }
+        rest = rest.mid(2); // ": "
+        if (rest.startsWith(u"note: "_s) || rest.startsWith(u"warning: "_s) || rest.startsWith(u"error: "_s))
+            said << where + rest;
+    }
+    return said;
+}
+
+// The same from the editor's page on the unchanged file: its problem list,
+// each with the severity of its mark, and its banner.
+QStringList pageSays(const EditorFixture &f, int level)
+{
+    QStringList said;
+    const PageReading::Check &check = f.page(level)->check();
+    const QListWidget *list = f.child<QListWidget>(level, u"problemList"_s);
+    if (list->count() != check.problems.size())
+        return {u"the list and the check differ"_s};
+    for (int i = 0; i < list->count(); ++i) {
+        const PageReading::Problem &problem = check.problems.at(i);
+        const QString severity = problem.severity == PageReading::Severity::Note ? u"note: "_s : u"warning: "_s;
+        QString text = list->item(i)->text();
+        QString where;
+        if (text.startsWith(u"Line "_s)) {
+            const qsizetype colon = text.indexOf(u": "_s);
+            where = u"line "_s + text.mid(5, colon - 5) + u": "_s;
+            text = text.mid(colon + 2);
+        }
+        said << where + severity + text;
+    }
+    const QString banner = f.child<QLabel>(level, u"refusalBanner"_s)->text();
+    const QString refused = u"The quiz will not play this page: "_s;
+    if (f.child<QLabel>(level, u"refusalBanner"_s)->isVisibleTo(f.page(level)) && banner.startsWith(refused))
+        said << u"error: "_s + banner.mid(refused.size());
+    return said;
 }
 
 } // namespace
@@ -126,6 +186,85 @@ private slots:
         QVERIFY(!f.tabs()->tabIcon(2).isNull());
         QVERIFY(f.tabs()->tabToolTip(2).startsWith(u"The quiz will not play this level: Only"_s));
         QVERIFY(!f.page(3)->check().playable);
+    }
+
+    // A teacher's file as it is, before any change: the page lists what
+    // mojinomori-check says of it, in its words and on its lines, and says
+    // that saving a change would lay it out anew. After a change, the page
+    // is checked as saving would write it.
+    void anUnchangedFileShowsItsOwnProblems()
+    {
+        EditorFixture f;
+        f.folder.writeBytes(1,
+                            LevelFolder::cp932(u"一,イチ・ひとつ\r\n二、ニ・ふたつ\r\n三,サン・みっつ\r\n"
+                                               u"四,シ・よっつ\r\n五,ゴ・いつつ\r\n六,ロク・むっつ\r\n"_s));
+        QVERIFY(f.open());
+        const QStringList before = listed(f.child<QListWidget>(1, u"problemList"_s));
+        QVERIFY2(!before.filter(u"Line 2: no comma separates"_s).isEmpty(), qPrintable(before.join(u'\n')));
+        QCOMPARE(pageSays(f, 1), checkerSays(f.folder.path(1)));
+        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"writes it afresh"_s));
+        // The row of line 2 carries the mark.
+        QVERIFY(f.model(1)->rowSeverity(1).has_value());
+
+        f.type(1, 0, Answer, u"イチ"_s);
+        const QStringList after = listed(f.child<QListWidget>(1, u"problemList"_s));
+        QVERIFY(after != before);
+        QVERIFY2(after.filter(u"no comma separates"_s).isEmpty(), qPrintable(after.join(u'\n')));
+        EditorFixture::press(QKeySequence::Undo);
+        QCOMPARE(listed(f.child<QListWidget>(1, u"problemList"_s)), before);
+    }
+
+    // For every level file the tests keep (the shipped files, the fuzzing
+    // corpus, a teacher's file for every kind of problem), the unchanged
+    // page and mojinomori-check name the same problems on the same lines.
+    void theUnchangedPageSaysWhatTheCheckerSays_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const QString &folder : {QStringLiteral(MOJINOMORI_DATA_DIR), QStringLiteral(MOJINOMORI_CORPUS_DIR)}) {
+            QDirIterator files(folder, QDir::Files);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                if (path.endsWith(u".md"_s) || QFileInfo(path).fileName() == u"LICENSE"_s)
+                    continue;
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QTest::addRow("%s", qPrintable(QDir(folder).dirName() + u'/' + QFileInfo(path).fileName()))
+                    << file.readAll();
+            }
+        }
+        const QString four = u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_s;
+        const auto sjis = [](const QString &text) { return LevelFolder::cp932(text); };
+        QTest::addRow("ideographic comma") << sjis(u"一、イチ\r\n"_s + four);
+        QTest::addRow("full-width comma") << sjis(u"一，イチ\r\n"_s + four);
+        QTest::addRow("three fields, fields shifted")
+            << sjis(u"一,イチ,ひとつ\r\n二,ニ\r\n三,サン\r\n四\r\n五,ゴ\r\n"_s);
+        QTest::addRow("empty third column") << sjis(u"一,イチ,\r\n二,ニ,\r\n三,サン,\r\n四,シ,\r\n"_s);
+        QTest::addRow("answer on the next line") << sjis(u"五,\r\nゴ\r\n"_s + four);
+        QTest::addRow("lone last prompt") << sjis(four + u"五\r\n"_s);
+        QTest::addRow("empty prompt and answer") << sjis(four + u",ゴ\r\n六,\"\"\r\n"_s);
+        QTest::addRow("swapped") << sjis(four + u"いつつ,五\r\n"_s);
+        QTest::addRow("repeats") << sjis(four + u"一,ひとつ\r\n壱,イチ\r\n"_s);
+        QTest::addRow("too long") << sjis(four + u"五,ゴ・いつつのはな\r\nいち,一\r\n"_s);
+        QTest::addRow("shared reading") << sjis(four + u"詩,し\r\n"_s);
+        QTest::addRow("tab-separated") << sjis(u"一\tイチ\r\n二\tニ\r\n"_s + four);
+        QTest::addRow("UTF-8 lines in Shift-JIS") << sjis(four) + u"五,ゴ\r\n"_s.toUtf8();
+        QTest::addRow("undecodable bytes") << sjis(four) + QByteArray("\x81\x20,x\r\n\xff,y\r\n");
+        QByteArray past;
+        for (int i = 0; i < 205; ++i)
+            past += "P" + QByteArray::number(i) + ",A" + QByteArray::number(i) + "\r\n";
+        QTest::addRow("past the limit") << past;
+        QTest::addRow("three entries") << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_s);
+        QTest::addRow("odd layout") << sjis(u"一,イチ\n 二 , ニ \n\n三,サン,\n四,シ"_s);
+        QTest::addRow("empty file") << QByteArray();
+    }
+    void theUnchangedPageSaysWhatTheCheckerSays()
+    {
+        QFETCH(QByteArray, bytes);
+        EditorFixture f;
+        f.folder.writeBytes(1, bytes);
+        QVERIFY(f.window->openFolder(f.folder.dir().path()));
+        const QStringList checker = checkerSays(f.folder.path(1));
+        QCOMPARE(pageSays(f, 1), checker);
     }
 
     // Filled up, a refused page becomes one the quiz plays.

@@ -429,6 +429,23 @@ private slots:
         QVERIFY(answer.answered);
         QVERIFY(answer.text.contains(u"もじのもり"_s));
     }
+
+    // A page builds its widgets when first shown: the start costs the
+    // documents of all six levels and the widgets of one.
+    void pagesAreBuiltWhenFirstShown()
+    {
+        EditorFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.page(1)->findChild<QTableView *>());
+        for (int level = 2; level <= 6; ++level)
+            QVERIFY(!f.page(level)->findChild<QTableView *>());
+        QCOMPARE(f.model(4)->rowCount(), 10); // read all the same
+        f.showLevel(4);
+        auto *table = f.page(4)->findChild<QTableView *>();
+        QVERIFY(table);
+        QTRY_VERIFY(table->isVisible());
+        QVERIFY(!f.page(5)->findChild<QTableView *>());
+    }
 };
 
 QTEST_MAIN(TestEditorWindow)

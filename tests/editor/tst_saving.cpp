@@ -3,6 +3,7 @@
 // cannot hold, and a save that fails.
 #include "EditorFixture.h"
 #include "Encodings.h"
+#include "SmallDisk.h"
 #include "quiz/LevelFiles.h"
 
 #include <QClipboard>
@@ -18,6 +19,12 @@ constexpr int Answer = LevelTableModel::Answer;
 // Four entries with a comma and a quote in them, laid out as the editor
 // writes them.
 const QString Written = u"一,イチ\r\n\"雨,あめ\",あめ\r\n\"\"\"引\"\"\",いん\r\n森,もり\r\n"_s;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -205,18 +212,158 @@ private slots:
         QVERIFY(!QFile::exists(f.folder.path(5)));
     }
 
+    // Saving a page the quiz would refuse asks first, with the reason and
+    // what a child would see; where earlier levels have entries to review,
+    // it offers them.
+    void aPageTheQuizRefusesAsksBeforeSaving_data()
+    {
+        QTest::addColumn<QString>("choice");   // the button; empty: cancel
+        QTest::addColumn<int>("savedEntries"); // 0: nothing saved
+        QTest::addRow("cancel") << QString() << 0;
+        QTest::addRow("save all the same") << u"saveRefusedButton"_s << 3;
+        QTest::addRow("add review entries") << u"addReviewButton"_s << 4;
+    }
+    void aPageTheQuizRefusesAsksBeforeSaving()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, savedEntries);
+        EditorFixture f;
+        const QString three = u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_s;
+        f.folder.writeBytes(2, LevelFolder::cp932(three));
+        QVERIFY(f.open());
+        f.type(2, 2, Answer, u"みっつ"_s);
+
+        MessageBoxAnswer answer = MessageBoxAnswer::namedOrCancel(choice);
+        QCOMPARE(f.window->save(), savedEntries > 0);
+        QCOMPARE(answer.names, QStringList{u"refusedPageQuestion"_s});
+        for (const QString &part : {u"The quiz will not play Level 2 as it stands: Only 3 entries can be asked"_s,
+                                    u"A child who picks Level 2 in the quiz is told that the level file 2gkanji.dat "
+                                    u"cannot be used, and the quiz closes."_s})
+            QVERIFY2(answer.text.contains(part), qPrintable(answer.text));
+        QCOMPARE(f.page(2)->isModified(), savedEntries == 0);
+        if (savedEntries == 0) {
+            QCOMPARE(f.fileBytes(2), LevelFolder::cp932(three));
+            return;
+        }
+        const LevelEntries saved = PageReading::read(f.fileBytes(2)).entries;
+        QCOMPARE(saved.size(), savedEntries);
+        QCOMPARE(saved.at(2).answer, u"みっつ"_s);
+        if (savedEntries == 4) // the first entry of level 1, for review
+            QCOMPARE(saved.at(3), (LevelEntry{u"Aa"_s, u"1"_s}));
+    }
+
+    // Play names the levels that would stop the quiz before it starts it.
+    void playNamesTheLevelsThatStopTheQuiz_data()
+    {
+        QTest::addColumn<bool>("playAnyway");
+        QTest::addRow("cancel") << false;
+        QTest::addRow("play all the same") << true;
+    }
+    void playNamesTheLevelsThatStopTheQuiz()
+    {
+        QFETCH(bool, playAnyway);
+        int played = 0;
+        SetActions actions;
+        actions.play = [&played](QWidget *, const QString &) { ++played; };
+        EditorFixture f(10, actions);
+        f.folder.writeEntries(3, EditorFixture::lettered(3));
+        QVERIFY(QFile::remove(f.folder.path(5)));
+        QVERIFY(f.open());
+        MessageBoxAnswer answer = MessageBoxAnswer::namedOrCancel(playAnyway ? u"playAnywayButton"_s : QString());
+        f.action(u"playAction"_s)->trigger();
+        QCOMPARE(answer.name, u"refusedLevelsQuestion"_s);
+        QVERIFY2(answer.text.contains(u"Level 3 (3gkanji.dat): Only 3 entries can be asked"_s)
+                     && answer.text.contains(u"Level 5 (5gkanji.dat): "_s) && !answer.text.contains(u"Level 1"_s),
+                 qPrintable(answer.text));
+        QCOMPARE(played, playAnyway ? 1 : 0);
+    }
+
+    // The folder gone: the file went with it, which is told first; saving
+    // the page all the same fails, and says why.
     void aFailedSaveKeepsTheChanges()
     {
         EditorFixture f;
         QVERIFY(f.open());
         f.type(1, 0, Answer, u"x"_s);
         QVERIFY(f.folder.dir().removeRecursively());
-        MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Ok);
+        MessageBoxAnswer answer([](QMessageBox *box) -> QAbstractButton * {
+            if (auto *overwrite = box->findChild<QAbstractButton *>(u"overwriteButton"_s))
+                return overwrite;
+            return box->button(QMessageBox::Ok);
+        });
         QVERIFY(!f.window->save());
-        QVERIFY(answer.answered);
-        QVERIFY2(answer.text.contains(u"1gkanji.dat could not be saved"_s), qPrintable(answer.text));
+        QCOMPARE(answer.names, (QStringList{u"diskChangedQuestion"_s, u"saveFailedMessage"_s}));
+        QVERIFY2(answer.text.contains(u"1gkanji.dat could not be saved: its folder is no longer there"_s),
+                 qPrintable(answer.text));
         QVERIFY(f.page(1)->isModified());
         QCOMPARE(f.tabs()->currentWidget(), f.page(1));
+    }
+
+    // A full or read-only disk, through the window: the message names the
+    // file and the cause, the page keeps every change and stays unsaved,
+    // the file keeps its bytes, and the quiz is not started on a set
+    // whose save failed.
+    void aSaveOntoADiskThatRefusesLosesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("full") << false << u"the disk is full"_s;
+        QTest::addRow("read-only") << true << u"the disk can only be read, not written to"_s;
+    }
+    void aSaveOntoADiskThatRefusesLosesNothing()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        SmallDisk disk(256 * 1024);
+        if (!disk.mounted)
+            QSKIP(qPrintable(disk.whyNot));
+        int played = 0;
+        SetActions actions;
+        actions.play = [&played](QWidget *, const QString &) { ++played; };
+        EditorFixture f(0, actions);
+        const QString path = disk.dir().filePath(levelFileName(1));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(LevelFolder::cp932(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_s));
+        }
+        for (int level = 2; level <= 6; ++level)
+            QVERIFY(QFile::copy(path, disk.dir().filePath(levelFileName(level))));
+        const QByteArray before = fileBytes(path);
+        QVERIFY(f.window->openFolder(disk.dir().path()));
+        f.window->show();
+        f.activate();
+
+        QGuiApplication::clipboard()->setText(QString(u"五\tゴ\n"_s).repeated(2000));
+        f.goTo(1, 3, Answer);
+        EditorFixture::press(QKeySequence::Paste);
+        QCOMPARE(f.model(1)->rowCount(), 2004);
+        QVERIFY(readOnly ? disk.setReadOnly(true) : disk.fill(0));
+
+        {
+            MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Ok);
+            EditorFixture::press(QKeySequence::Save);
+            QTRY_VERIFY(answer.answered);
+            QCOMPARE(answer.name, u"saveFailedMessage"_s);
+            QVERIFY2(answer.text.contains(QDir::toNativeSeparators(path) + u" could not be saved: "_s + reason),
+                     qPrintable(answer.text));
+        }
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(f.page(1)->isModified());
+        QVERIFY(f.window->isWindowModified());
+        QCOMPARE(f.model(1)->rowCount(), 2004);
+
+        MessageBoxAnswer save([](QMessageBox *box) -> QAbstractButton * {
+            return box->button(box->objectName() == u"saveBeforePlayingQuestion"_s ? QMessageBox::Save
+                                                                                   : QMessageBox::Ok);
+        });
+        f.activate();
+        f.action(u"playAction"_s)->trigger();
+        QCOMPARE(save.names, (QStringList{u"saveBeforePlayingQuestion"_s, u"saveFailedMessage"_s}));
+        QCOMPARE(played, 0);
+        QCOMPARE(fileBytes(path), before);
+        if (readOnly)
+            QVERIFY(disk.setReadOnly(false));
     }
 };
 

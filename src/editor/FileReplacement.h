@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writing a file so that it cannot be lost half way: the new bytes go to a
+// file of their own beside it, reach the disk, and only then take the old
+// file's name. A reader that opened the old file goes on reading the old
+// bytes; on any failure the old file is left as it was.
+namespace FileReplacement {
+
+// Replaces the file at `path` by `bytes`, or makes it. Returns why it could
+// not, in words a teacher understands ("the disk is full"); empty when the
+// new bytes are on the disk under the file's name.
+[[nodiscard]] QString replace(const QString &path, const QByteArray &bytes);
+
+} // namespace FileReplacement
