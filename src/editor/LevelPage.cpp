@@ -6,6 +6,7 @@
 #include "GothicFaces.h"
 #include "LevelDocument.h"
 #include "LevelTableModel.h"
+#include "NativeFolder.h"
 #include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFiles.h"
 
@@ -495,7 +496,7 @@ LevelPage::SaveResult LevelPage::save()
                                tr("%1 could not be saved: %2.\n\nThe file on disk is as it was before, and your "
                                   "changes are still here: save them elsewhere or try again once the cause is "
                                   "put right.")
-                                   .arg(QDir::toNativeSeparators(path()), result.failure),
+                                   .arg(NativeFolder::displayPath(path()), result.failure),
                                QMessageBox::Ok, this);
             failed.setObjectName(QStringLiteral("saveFailedMessage"));
             failed.exec();
