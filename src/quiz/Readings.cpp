@@ -22,17 +22,65 @@ QString foldedToHiragana(QStringView reading)
     return folded;
 }
 
+bool isKatakana(QChar c)
+{
+    return (c >= u'ァ' && c <= u'ヺ') || c == u'ヽ' || c == u'ヾ' || c == u'ー';
+}
+
+bool isHiragana(QChar c)
+{
+    return c >= u'ぁ' && c <= u'ゖ';
+}
+
+// The katakana runs of a word that also holds hiragana: としょカン gives
+// カン, ケンきゅう gives ケン. A run of ー alone is no reading; a word all in
+// one script gives none, being a reading of its own already.
+QList<QStringView> katakanaOfWord(QStringView word)
+{
+    QList<QStringView> runs;
+    if (std::none_of(word.begin(), word.end(), isHiragana))
+        return runs;
+    for (qsizetype i = 0; i < word.size();) {
+        qsizetype end = i;
+        while (end < word.size() && isKatakana(word[end]))
+            ++end;
+        const QStringView run = word.sliced(i, end - i);
+        if (std::any_of(run.begin(), run.end(), [](QChar c) { return c != u'ー'; }))
+            runs.append(run);
+        i = std::max(end, i + 1);
+    }
+    return runs;
+}
+
+void appendNew(QStringList &list, const QString &reading)
+{
+    if (!list.contains(reading))
+        list.append(reading);
+}
+
 } // namespace
 
 Readings::Readings(const QString &text)
 {
     // Text already in NFKC, as kana and kanji are, comes back shared: no copy.
     const QString normalized = text.normalized(QString::NormalizationForm_KC);
+    QStringList words;
     // Its parts between ・, trimmed, the empty ones left out.
     for (const QStringView part : QStringView(normalized).tokenize(ReadingSeparator)) {
-        if (const QStringView reading = part.trimmed(); !reading.isEmpty())
+        if (const QStringView reading = part.trimmed(); !reading.isEmpty()) {
             m_readings.append(foldedToHiragana(reading));
+            for (const QStringView run : katakanaOfWord(reading))
+                words.append(foldedToHiragana(run));
+        }
     }
+    m_accepted = m_readings;
+    accept(words);
+}
+
+void Readings::accept(const QStringList &readings)
+{
+    for (const QString &reading : readings)
+        appendNew(m_accepted, reading);
 }
 
 bool Readings::areReadingsOf(const Readings &answer) const
@@ -41,7 +89,15 @@ bool Readings::areReadingsOf(const Readings &answer) const
     if (m_readings.isEmpty())
         return answer.m_readings.isEmpty();
     return std::all_of(m_readings.cbegin(), m_readings.cend(),
-                       [&answer](const QString &reading) { return answer.m_readings.contains(reading); });
+                       [&answer](const QString &reading) { return answer.m_accepted.contains(reading); });
+}
+
+bool Readings::isAlike(const Readings &other) const
+{
+    const auto within = [](const QStringList &some, const QStringList &all) {
+        return std::all_of(some.cbegin(), some.cend(), [&all](const QString &r) { return all.contains(r); });
+    };
+    return within(m_readings, other.m_readings) && within(other.m_readings, m_readings);
 }
 
 bool isReadingOf(const QString &text, const QString &answer)

@@ -12,9 +12,12 @@
 // scripts: カード and かーど match, かあど does not.
 //
 // シ and し are readings of シ・つかう, as is シ・つかう itself; シ・みる is
-// not, for みる is not among its readings. A text without any reading (empty,
-// blank, only "・") is a reading only of another such text: a blank choice
-// is never right beside an answer that says something.
+// not, for みる is not among its readings. A word written in both scripts
+// (にゅうイン for 院, as in 入院) holds the kanji's own on reading in its
+// katakana: イン is a reading of にゅうイン, though にゅう is not. A text
+// without any reading (empty, blank, only "・") is a reading only of
+// another such text: a blank choice is never right beside an answer that
+// says something.
 [[nodiscard]] bool isReadingOf(const QString &text, const QString &answer);
 
 // The readings of one text, normalized and folded once, for comparing it
@@ -22,14 +25,27 @@
 class Readings
 {
 public:
+    Readings() = default; // of a text without any reading
     explicit Readings(const QString &text);
 
-    // isReadingOf(text, answer), for the texts these were made from.
+    // isReadingOf(text, answer), for the texts these were made from, with
+    // the readings `answer` was given to accept besides its own.
     [[nodiscard]] bool areReadingsOf(const Readings &answer) const;
+    // Whether the two texts say the same readings, in any order or script:
+    // two such choices look alike to a child.
+    [[nodiscard]] bool isAlike(const Readings &other) const;
     // The readings as they are compared. Two texts of which one is a reading
     // of the other share one of these, or both have none.
     [[nodiscard]] const QStringList &compared() const { return m_readings; }
+    // What a choice may say and still be right where this text is the
+    // answer: its readings, the katakana of its words and whatever else it
+    // was given to accept.
+    [[nodiscard]] const QStringList &accepted() const { return m_accepted; }
+    // Accepts `readings` too (as compared(): normalized and folded), such as
+    // those taught for the kanji whose answer this is.
+    void accept(const QStringList &readings);
 
 private:
     QStringList m_readings; // each in NFKC and hiragana, trimmed; none empty
+    QStringList m_accepted; // m_readings first, then the others, no repeats
 };

@@ -334,13 +334,68 @@ void TestNextQuestion::noChoiceIsAReadingOfTheAnswer_data()
     QTest::addRow("a blank choice beside an answer") << withOthers({{"一", "イチ"}, {"二", "\"\""}}) << first
                                                      << QList<int>{1, 2, 3} << QStringList{"", "き", "イチ"};
 
+    // A word's katakana is the kanji's own reading, its hiragana is not.
+    QTest::addRow("院's イン, the katakana of にゅうイン, from 員")
+        << withOthers({{"院", "にゅうイン"}, {"員", "イン"}}) << first << skipOne
+        << QStringList{"き", "みず", "にゅうイン"};
+    QTest::addRow("研's ケン, the katakana of ケンきゅう, from 県")
+        << withOthers({{"研", "ケンきゅう"}, {"県", "ケン"}}) << first << skipOne
+        << QStringList{"き", "みず", "ケンきゅう"};
+    QTest::addRow("館's カン in hiragana from 漢") << withOthers({{"館", "としょカン"}, {"漢", "かん"}}) << first
+                                                   << skipOne << QStringList{"き", "みず", "としょカン"};
+    QTest::addRow("院's にゅう, hiragana of the word, from 入")
+        << withOthers({{"院", "にゅうイン"}, {"入", "にゅう"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"にゅう", "き", "にゅうイン"};
+    QTest::addRow("a word is no reading of its katakana")
+        << withOthers({{"県", "ケン"}, {"研", "ケンきゅう"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"ケンきゅう", "き", "ケン"};
+
+    // Readings taught in primary school for the kanji asked, shown or not.
+    QTest::addRow("教's キョウ, taught but not shown, from 京")
+        << withOthers({{"教", "おしえる"}, {"京", "キョウ"}}) << first << skipOne
+        << QStringList{"き", "みず", "おしえる"};
+    QTest::addRow("the same in hiragana") << withOthers({{"教", "おしえる"}, {"京", "きょう"}}) << first << skipOne
+                                          << QStringList{"き", "みず", "おしえる"};
+    QTest::addRow("a kun reading written without its okurigana mark")
+        << withOthers({{"教", "キョウ"}, {"教わる", "おそわる"}}) << first << skipOne
+        << QStringList{"き", "みず", "キョウ"};
+    QTest::addRow("a reading of narrow use, 兄's キョウ")
+        << withOthers({{"兄", "あに"}, {"京", "キョウ"}}) << first << skipOne << QStringList{"き", "みず", "あに"};
+    QTest::addRow("every part taught, 正's ショウ・セイ") << withOthers({{"正", "ただしい"}, {"生", "ショウ・セイ"}})
+                                                          << first << skipOne << QStringList{"き", "みず", "ただしい"};
+    QTest::addRow("one part taught and one not")
+        << withOthers({{"正", "セイ・ただしい"}, {"小", "ショウ・ちいさい"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"ショウ・ちいさい", "き", "セイ・ただしい"};
+    QTest::addRow("a prompt outside the table, a word")
+        << withOthers({{"教える", "おしえる"}, {"京", "キョウ"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"キョウ", "き", "おしえる"};
+    QTest::addRow("a prompt outside the table, no primary-school kanji")
+        << withOthers({{"叫", "さけぶ"}, {"京", "キョウ"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"キョウ", "き", "さけぶ"};
+    QTest::addRow("a kanji of the table with no reading of its own")
+        << withOthers({{"媛", "ひめ"}, {"円", "エン"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"エン", "き", "ひめ"};
+
+    // Two alternatives alike are not offered together while a third is.
+    QTest::addRow("医 イ beside 委 イ and 意 い")
+        << withOthers({{"暗", "アン・くらい"}, {"医", "イ"}, {"委", "イ"}, {"意", "い"}}) << first
+        << QList<int>{1, 4, 5} << QStringList{"イ", "き", "アン・くらい"};
+    QTest::addRow("alike in another order") << withOthers({{"暗", "アン"}, {"位", "イ・くらい"}, {"胃", "くらい・い"}})
+                                            << first << QList<int>{1, 3, 4} << QStringList{"イ・くらい", "き", "アン"};
+    QTest::addRow("alike ones when nothing else is left")
+        << Entries{{"暗", "アン・くらい"}, {"医", "イ"}, {"委", "イ"}, {"意", "い"}, {"位", "イ"}} << first
+        << QList<int>{1, 2, 3} << QStringList{"イ", "イ", "アン・くらい"};
+    QTest::addRow("an alike one behind the answer")
+        << Entries{{"暗", "アン・くらい"}, {"医", "イ"}, {"委", "イ"}, {"木", "き"}, {"位", "い"}} << first
+        << QList<int>{1, 3, 2} << QStringList{"イ", "き", "アン・くらい"};
+
     const Entries fourShi{{"四", "シ"}, {"市", "シ"}, {"詩", "し"}, {"死", "ｼ"}, {"士", "シ・"}};
     QTest::addRow("exactly three others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}, {"山", "やま"}}
                                                    << last << QList<int>{7, 6, 5} << QStringList{"やま", "みず", "シ"};
-    // Too few to fill the choices without a reading: drawn as if all could
-    // be offered, so the same draws give the same choices as before.
+    // Too few to fill the choices without a reading: the fair ones first,
+    // then a reading, which the answer covers.
     QTest::addRow("two others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}} << first
-                                         << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
+                                         << QList<int>{5, 6, 1} << QStringList{"き", "みず", "シ"};
     QTest::addRow("every entry reads シ") << fourShi << first << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
     QTest::addRow("every entry reads シ, the largest draws")
         << fourShi << last << QList<int>{4, 3, 2} << QStringList{"シ・", "ｼ", "シ"};
@@ -361,10 +416,11 @@ void TestNextQuestion::noChoiceIsAReadingOfTheAnswer()
     QCOMPARE(quiz.random.drawCount, 4);
     QCOMPARE(quiz.random.reseedCount, 0);
 
-    // A miss asks again beside the same entries, readings or not.
+    // A miss asks again beside the same entries, readings or not; a reading
+    // moves to wherever the answer now stands.
     QVERIFY(quiz.clickWrong());
     QCOMPARE(quiz.question().askedEntry, 0);
-    QCOMPARE(quiz.question().alternatives, triple(alternatives));
+    QCOMPARE(entriesOf(quiz.question()), entriesOf({.askedEntry = 0, .alternatives = triple(alternatives)}));
     QCOMPARE(quiz.random.drawCount, 5);
 
     // Through restarts and every prompt of the bank, and back.
