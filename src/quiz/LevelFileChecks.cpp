@@ -2,6 +2,7 @@
 
 #include "LevelFileReading.h"
 #include "Readings.h"
+#include "TaughtReadings.h"
 
 #include <QHash>
 
@@ -209,58 +210,91 @@ void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, c
     }
 }
 
-// The earlier entries whose answer may be a reading of entry `later`'s or
-// the other way round: those that share a reading with it, or have none when
-// it has none. `withReading` holds the entries before `later` by each of
-// their readings, under the empty text those without any.
-QList<qsizetype> partnersOf(const Readings &later, const QHash<QString, QList<qsizetype>> &withReading)
+// The readings of each entry's answer, as offered beside another entry and
+// as asked, with those taught for its prompt's kanji; and the entries by
+// each reading of either kind, under the empty text those without any.
+struct EntryReadings
 {
-    QList<qsizetype> partners;
-    if (later.compared().isEmpty())
-        partners = withReading.value(QString());
-    for (const QString &reading : later.compared())
-        partners += withReading.value(reading);
-    std::sort(partners.begin(), partners.end());
-    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-    return partners;
-}
+    QList<Readings> offered;
+    QList<Readings> asked;
+    QHash<QString, QList<qsizetype>> byOffered;
+    QHash<QString, QList<qsizetype>> byAsked;
 
-// Answers that are readings of another entry's answer, which the quiz
-// leaves out of that entry's choices: each pair once, on the line of the one
-// left out, or of the later one when each is left out of the other's. The
-// same text twice is told as a repeated answer already. Only entries that
-// share a reading are compared: a file has tens of thousands of pairs.
+    void add(const LevelFileEntry &entry)
+    {
+        const qsizetype i = offered.size();
+        offered.append(Readings(entry.answer));
+        asked.append(askedReadings(entry.prompt, entry.answer));
+        if (entry.prompt.isEmpty())
+            return; // never asked, never offered
+        index(byOffered, offered[i].compared(), i);
+        index(byAsked, asked[i].accepted(), i);
+        if (asked[i].compared().isEmpty())
+            byAsked[QString()].append(i); // an answer without any reading is asked beside such ones
+    }
+
+    // The entries before `later` that may be left out of its choices or it
+    // out of theirs: those that share a reading with it.
+    [[nodiscard]] QList<qsizetype> partnersOf(qsizetype later) const
+    {
+        QList<qsizetype> partners;
+        const auto gather = [&](const QHash<QString, QList<qsizetype>> &by, const QStringList &readings) {
+            if (readings.isEmpty())
+                partners += by.value(QString());
+            for (const QString &reading : readings)
+                partners += by.value(reading);
+        };
+        gather(byOffered, asked[later].accepted());
+        if (asked[later].compared().isEmpty())
+            partners += byOffered.value(QString());
+        gather(byAsked, offered[later].compared());
+        partners.removeAll(later);
+        std::sort(partners.begin(), partners.end());
+        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+        return partners;
+    }
+
+private:
+    static void index(QHash<QString, QList<qsizetype>> &by, const QStringList &readings, qsizetype i)
+    {
+        if (readings.isEmpty())
+            by[QString()].append(i);
+        for (const QString &reading : readings)
+            by[reading].append(i);
+    }
+};
+
+// Answers that the quiz leaves out of another entry's choices, because they
+// are readings of its answer or readings taught for its kanji: each pair
+// once, on the line of the one left out, or of the later one when each is
+// left out of the other's. The same text twice is told as a repeated answer
+// already. Only entries that share a reading are compared: a file has tens
+// of thousands of pairs.
 void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &problems)
 {
-    QList<Readings> readings;
-    readings.reserve(entries.size());
-    QHash<QString, QList<qsizetype>> withReading;
+    EntryReadings readings;
     for (qsizetype later = 0; later < entries.size(); ++later) {
-        readings.append(Readings(entries[later].answer));
+        readings.add(entries[later]);
         if (entries[later].prompt.isEmpty())
-            continue; // never asked, never offered
-        for (const qsizetype earlier : partnersOf(readings[later], withReading)) {
+            continue;
+        for (const qsizetype earlier : readings.partnersOf(later)) {
             if (entries[earlier].answer == entries[later].answer)
                 continue;
             qsizetype offered = later;
             qsizetype asked = earlier;
-            if (!readings[offered].areReadingsOf(readings[asked])) {
-                if (!readings[asked].areReadingsOf(readings[offered]))
+            if (!readings.offered[offered].areReadingsOf(readings.asked[asked])) {
+                if (!readings.offered[asked].areReadingsOf(readings.asked[offered]))
                     continue;
                 std::swap(offered, asked);
             }
-            Problem p =
-                problem(Issue::SharedReading, entries[offered].line, entries[offered].prompt, entries[asked].line);
+            const bool ofTheAnswer = readings.offered[offered].areReadingsOf(Readings(entries[asked].answer));
+            Problem p = problem(ofTheAnswer ? Issue::SharedReading : Issue::TaughtReading, entries[offered].line,
+                                entries[offered].prompt, entries[asked].line);
             p.otherText = entries[offered].answer;
             p.askedPrompt = entries[asked].prompt;
             p.askedAnswer = entries[asked].answer;
             problems.append(p);
         }
-        const QStringList &own = readings[later].compared();
-        if (own.isEmpty())
-            withReading[QString()].append(later);
-        for (const QString &reading : own)
-            withReading[reading].append(later);
     }
 }
 

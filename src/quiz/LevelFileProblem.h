@@ -43,6 +43,10 @@ struct LevelFileProblem
         // A note, of two entries: one's answer is a reading of the other's, so
         // the quiz does not offer it when asking the other.
         SharedReading,
+        // A note, of two entries: one's answer is made of readings taught in
+        // primary school for the other's kanji, so the quiz does not offer it
+        // when asking that kanji.
+        TaughtReading,
     };
 
     // The widest answer that fits the choice box, and the widest prompt that
