@@ -56,6 +56,7 @@ void QuestionPicker::sortOut(const QuestionBank &bank, int entryCount)
         if (m_answerTexts[i] != bank.answers[i]) {
             m_answerTexts[i] = bank.answers[i];
             m_answerReadings[i] = Readings(bank.answers[i]);
+            m_alikeKeys[i] = m_answerReadings[i].alikeKey();
         }
         const bool available = !bank.prompts[i].isEmpty();
         const bool answered = !available && bank.answered.test(std::size_t(i));
@@ -71,7 +72,7 @@ void QuestionPicker::sortOut(const QuestionBank &bank, int entryCount)
 bool QuestionPicker::alikeToAnother(const Alternatives &alternatives, std::size_t k) const
 {
     for (std::size_t j = 0; j < alternatives.size(); ++j) {
-        if (j != k && m_answerReadings[alternatives[j]].isAlike(m_answerReadings[alternatives[k]]))
+        if (j != k && m_alikeKeys[alternatives[j]] == m_alikeKeys[alternatives[k]])
             return true;
     }
     return false;
@@ -84,9 +85,8 @@ int QuestionPicker::rank(int entry, const Alternatives &chosen, int count) const
     const Offer offer = m_offers[entry];
     if (offer == Offer::Never || std::find(chosen.begin(), chosen.begin() + count, entry) != chosen.begin() + count)
         return Unranked;
-    const bool alike = std::any_of(chosen.begin(), chosen.begin() + count, [&](std::int16_t other) {
-        return m_answerReadings[other].isAlike(m_answerReadings[entry]);
-    });
+    const bool alike = std::any_of(chosen.begin(), chosen.begin() + count,
+                                   [&](std::int16_t other) { return m_alikeKeys[other] == m_alikeKeys[entry]; });
     switch (offer) {
     case Offer::Fresh:
         return alike ? FreshAlike : FreshUnlike;

@@ -81,4 +81,5 @@ private:
     // level run picks from the same answers many times.
     std::array<QString, QuestionBank::Size> m_answerTexts;
     std::array<Readings, QuestionBank::Size> m_answerReadings;
+    std::array<QString, QuestionBank::Size> m_alikeKeys; // Readings::alikeKey of each
 };

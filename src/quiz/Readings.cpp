@@ -58,12 +58,29 @@ void appendNew(QStringList &list, const QString &reading)
         list.append(reading);
 }
 
+// Characters that NFKC leaves as they are, which is all that level files
+// hold but for half-width katakana and the odd symbol: printable ASCII,
+// hiragana and katakana as typed (not their combining marks or digraphs ゟ
+// ヿ), ・, ー, 々 and the common kanji.
+bool isStableUnderNfkc(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7F) || (u >= 0x3041 && u <= 0x3096) || u == 0x309D || u == 0x309E
+        || (u >= 0x30A1 && u <= 0x30FE) || u == 0x3005 || (u >= 0x4E00 && u <= 0x9FFF);
+}
+
+QString normalizedKc(const QString &text)
+{
+    if (std::all_of(text.cbegin(), text.cend(), isStableUnderNfkc))
+        return text; // shared, no copy: Qt's normalization would work it through all the same
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
 } // namespace
 
 Readings::Readings(const QString &text)
 {
-    // Text already in NFKC, as kana and kanji are, comes back shared: no copy.
-    const QString normalized = text.normalized(QString::NormalizationForm_KC);
+    const QString normalized = normalizedKc(text);
     QStringList words;
     // Its parts between ・, trimmed, the empty ones left out.
     for (const QStringView part : QStringView(normalized).tokenize(ReadingSeparator)) {
@@ -92,12 +109,14 @@ bool Readings::areReadingsOf(const Readings &answer) const
                        [&answer](const QString &reading) { return answer.m_accepted.contains(reading); });
 }
 
-bool Readings::isAlike(const Readings &other) const
+QString Readings::alikeKey() const
 {
-    const auto within = [](const QStringList &some, const QStringList &all) {
-        return std::all_of(some.cbegin(), some.cend(), [&all](const QString &r) { return all.contains(r); });
-    };
-    return within(m_readings, other.m_readings) && within(other.m_readings, m_readings);
+    if (m_readings.size() < 2)
+        return m_readings.value(0);
+    QStringList sorted = m_readings;
+    sorted.sort();
+    sorted.removeDuplicates();
+    return sorted.join(ReadingSeparator);
 }
 
 bool isReadingOf(const QString &text, const QString &answer)

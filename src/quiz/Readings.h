@@ -33,7 +33,10 @@ public:
     [[nodiscard]] bool areReadingsOf(const Readings &answer) const;
     // Whether the two texts say the same readings, in any order or script:
     // two such choices look alike to a child.
-    [[nodiscard]] bool isAlike(const Readings &other) const;
+    [[nodiscard]] bool isAlike(const Readings &other) const { return alikeKey() == other.alikeKey(); }
+    // The same for two texts alike and different for two that are not: the
+    // readings sorted, each once.
+    [[nodiscard]] QString alikeKey() const;
     // The readings as they are compared. Two texts of which one is a reading
     // of the other share one of these, or both have none.
     [[nodiscard]] const QStringList &compared() const { return m_readings; }

@@ -6,10 +6,21 @@ namespace {
 
 // One kanji alone, as a prompt names it: blanks around it and compatibility
 // forms do not hide it.
-char32_t singleKanji(const QString &prompt)
+char32_t singleKanji(QStringView prompt)
 {
-    const QList<uint> characters = prompt.trimmed().normalized(QString::NormalizationForm_KC).toUcs4();
+    const QList<uint> characters = prompt.trimmed().toString().normalized(QString::NormalizationForm_KC).toUcs4();
     return characters.size() == 1 ? char32_t(characters.front()) : char32_t(0);
+}
+
+// The one character a table's first field names, or 0 for none or several.
+char32_t kanjiOfLine(QByteArrayView field)
+{
+    const QString text = QString::fromUtf8(field);
+    if (text.size() == 1)
+        return text.front().unicode();
+    if (text.size() == 2 && text.front().isHighSurrogate() && text.back().isLowSurrogate())
+        return QChar::surrogateToUcs4(text.front(), text.back());
+    return 0;
 }
 
 } // namespace
@@ -25,29 +36,42 @@ const TaughtReadings &TaughtReadings::primarySchool()
     return table;
 }
 
-TaughtReadings::TaughtReadings(QByteArrayView table)
+TaughtReadings::TaughtReadings(QByteArray table)
+    : m_table(std::move(table))
 {
-    const QString text = QString::fromUtf8(table);
-    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
-        const QStringView content = line.trimmed();
-        if (content.isEmpty() || content.startsWith(u'#'))
-            continue;
-        const QStringList fields = content.toString().split(u' ', Qt::SkipEmptyParts);
-        const char32_t kanji = singleKanji(fields.front());
-        if (kanji == 0)
-            continue;
-        QStringList &readings = m_readings[kanji];
-        for (QString reading : fields.sliced(1)) {
-            reading.remove(u'.');
-            reading.remove(u'*');
-            readings += Readings(reading).compared();
+    const QByteArrayView text(m_table);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(start, end - start).trimmed();
+        if (!line.isEmpty() && !line.startsWith('#')) {
+            qsizetype blank = line.indexOf(' ');
+            if (blank < 0)
+                blank = line.size();
+            const char32_t kanji = kanjiOfLine(line.first(blank));
+            if (kanji != 0)
+                m_lines.insert(kanji, {line.data() - text.data() + blank, line.size() - blank});
         }
+        start = end + 1;
     }
 }
 
 QStringList TaughtReadings::of(const QString &prompt) const
 {
-    return m_readings.value(singleKanji(prompt));
+    const auto found = m_lines.constFind(singleKanji(prompt));
+    if (found == m_lines.cend())
+        return {};
+    const auto [start, length] = *found;
+    QStringList readings;
+    const QString line = QString::fromUtf8(QByteArrayView(m_table).sliced(start, length));
+    for (const QStringView field : QStringView(line).tokenize(u' ', Qt::SkipEmptyParts)) {
+        QString reading = field.toString();
+        reading.remove(u'.');
+        reading.remove(u'*');
+        readings += Readings(reading).compared();
+    }
+    return readings;
 }
 
 Readings askedReadings(const QString &prompt, const QString &answer)

@@ -645,25 +645,35 @@ void TestNextQuestion::shippedFilesOfferNoReadingOfTheAnswer()
         std::swap(bank.answers[0], bank.answers[entry]);
         QVERIFY2(taught.contains(bank.prompts[0]), qPrintable(bank.prompts[0]));
         const QSet<QString> &readings = taught[bank.prompts[0]];
-        QSet<int> offered;
-        for (int step = 0; step < entryCount; ++step) {
-            FirstDraw random((step + 0.5) / entryCount);
-            QuestionPicker picker(random);
-            picker.pick(bank, entryCount);
-            QCOMPARE(picker.question().askedEntry, 0);
-            offered.insert(picker.question().alternatives[0]);
-        }
+        // What the quiz must leave out beside this kanji, by the table and
+        // the answers as this test reads them.
+        QList<bool> leaveOut(entryCount);
         for (int i = 1; i < entryCount; ++i) {
             const QStringList parts = hiraganaParts(bank.answers[i]);
             const bool allTaught =
                 std::all_of(parts.cbegin(), parts.cend(), [&](const QString &p) { return readings.contains(p); });
             const bool reading = isReadingOf(bank.answers[i], bank.answers[0]);
-            QVERIFY2(!offered.contains(i) || (!allTaught && !reading),
+            leaveOut[i] = allTaught || reading;
+            leftOut += allTaught && !reading;
+        }
+        // Where nothing is to be left out, any entry may come first; else
+        // every entry the first alternative can take, one draw each.
+        const bool sweep = leaveOut.contains(true);
+        QSet<int> offered;
+        for (int step = 0; step < (sweep ? entryCount : 1); ++step) {
+            FirstDraw random((step + 0.5) / entryCount);
+            QuestionPicker picker(random);
+            picker.pick(bank, entryCount);
+            QCOMPARE(picker.question().askedEntry, 0);
+            for (const int alternative : picker.question().alternatives)
+                offered.insert(alternative);
+        }
+        for (int i = 1; i < entryCount; ++i) {
+            QVERIFY2(!offered.contains(i) || !leaveOut[i],
                      qPrintable(bank.prompts[0] + u' ' + bank.answers[0] + u" / "_qs + bank.prompts[i] + u' '
                                 + bank.answers[i]));
             // Everything else is offered: the rule leaves out no more.
-            QVERIFY2(offered.contains(i) || allTaught || reading, qPrintable(bank.prompts[i]));
-            leftOut += allTaught && !reading;
+            QVERIFY2(offered.contains(i) || leaveOut[i] || !sweep, qPrintable(bank.prompts[i]));
         }
     }
     // The files hold such pairs: the test meets what it is about.

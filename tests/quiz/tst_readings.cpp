@@ -164,13 +164,13 @@ void TestReadings::taughtReadings()
     QFETCH(QString, prompt);
     QFETCH(QStringList, taught);
 
-    const TaughtReadings table(QByteArrayView("# comment 教 シ\n"
-                                              "教 キョウ おし.える おそ.わる\n"
-                                              "\n"
-                                              "兄 キョウ* あに\r\n"
-                                              "料 リョウ\n"
-                                              "媛\n"
-                                              "愛媛 えひめ\n"));
+    const TaughtReadings table(QByteArray("# comment 教 シ\n"
+                                          "教 キョウ おし.える おそ.わる\n"
+                                          "\n"
+                                          "兄 キョウ* あに\r\n"
+                                          "料 リョウ\n"
+                                          "媛\n"
+                                          "愛媛 えひめ\n"));
     QCOMPARE(table.kanjiCount(), 4);
     QCOMPARE(table.of(prompt), taught);
 }

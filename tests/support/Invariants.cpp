@@ -6,6 +6,7 @@
 #include "quiz/TaughtReadings.h"
 
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 
@@ -98,18 +99,17 @@ QString checkShownChoicesFair(const QuestionBank &bank, int entryCount, const Qu
 {
     const int asked = question.askedEntry;
     const Readings right = askedReadings(bank.prompts[asked], bank.answers[asked]);
-    // The entries the bank could offer fairly, and how many of them say
-    // different things.
-    QList<Readings> fair;
-    QList<Readings> unlike;
+    // The entries the bank could offer fairly, and how many different
+    // things they say.
+    qsizetype fair = 0;
+    QSet<QString> unlike;
     for (int i = 0; i < entryCount; ++i) {
         const bool offerable = !bank.prompts[i].isEmpty() || bank.answered.test(std::size_t(i));
         const Readings readings(bank.answers[i]);
         if (i == asked || !offerable || readings.areReadingsOf(right))
             continue;
-        fair.append(readings);
-        if (std::none_of(unlike.cbegin(), unlike.cend(), [&](const Readings &r) { return r.isAlike(readings); }))
-            unlike.append(readings);
+        ++fair;
+        unlike.insert(readings.alikeKey());
     }
     QList<Readings> shown;
     for (int k = 1; k <= Question::ChoiceCount; ++k) {
@@ -117,7 +117,7 @@ QString checkShownChoicesFair(const QuestionBank &bank, int entryCount, const Qu
             shown.append(Readings(bank.answers[question.alternatives[k - 1]]));
     }
     const auto isTrap = [&](const Readings &r) { return r.areReadingsOf(right); };
-    if (fair.size() >= shown.size() && std::any_of(shown.cbegin(), shown.cend(), isTrap))
+    if (fair >= shown.size() && std::any_of(shown.cbegin(), shown.cend(), isTrap))
         return QStringLiteral("a wrong choice beside %1 reads as its answer").arg(bank.prompts[asked]);
     if (unlike.size() >= shown.size() && shown[0].isAlike(shown[1]))
         return QStringLiteral("two wrong choices beside %1 alike").arg(bank.prompts[asked]);
