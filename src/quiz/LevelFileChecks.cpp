@@ -212,56 +212,93 @@ void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, c
 
 // The readings of each entry's answer, as offered beside another entry and
 // as asked, with those taught for its prompt's kanji; and the entries by
-// each reading of either kind, under the empty text those without any.
-struct EntryReadings
+// each reading of either kind. A reading is numbered the first time it is
+// met, so that each text is hashed once; number 0 stands for none at all.
+class EntryReadings
 {
+public:
+    explicit EntryReadings(qsizetype entries)
+    {
+        // About two readings an answer, and the few taught for its kanji.
+        offered.reserve(entries);
+        asked.reserve(entries);
+        m_numbers.reserve(4 * entries);
+        m_numbers.insert(QString(), 0);
+        m_byOffered.resize(1);
+        m_byAsked.resize(1);
+    }
+
     QList<Readings> offered;
     QList<Readings> asked;
-    QHash<QString, QList<qsizetype>> byOffered;
-    QHash<QString, QList<qsizetype>> byAsked;
 
     void add(const LevelFileEntry &entry)
     {
         const qsizetype i = offered.size();
         offered.append(Readings(entry.answer));
-        asked.append(askedReadings(entry.prompt, entry.answer));
+        asked.append(askedReadings(entry.prompt, offered[i]));
+        m_offeredNumbers.append(numbers(offered[i].compared()));
+        m_askedNumbers.append(numbers(asked[i].accepted()));
         if (entry.prompt.isEmpty())
             return; // never asked, never offered
-        index(byOffered, offered[i].compared(), i);
-        index(byAsked, asked[i].accepted(), i);
-        if (asked[i].compared().isEmpty())
-            byAsked[QString()].append(i); // an answer without any reading is asked beside such ones
+        for (const qsizetype number : std::as_const(m_offeredNumbers[i]))
+            m_byOffered[number].append(i);
+        for (const qsizetype number : std::as_const(m_askedNumbers[i]))
+            m_byAsked[number].append(i);
+        // An answer without any reading is asked beside such ones.
+        if (asked[i].compared().isEmpty() && !m_askedNumbers[i].contains(0))
+            m_byAsked[0].append(i);
     }
 
     // The entries before `later` that may be left out of its choices or it
-    // out of theirs: those that share a reading with it.
+    // out of theirs, in file order: those that share a reading with it.
     [[nodiscard]] QList<qsizetype> partnersOf(qsizetype later) const
     {
-        QList<qsizetype> partners;
-        const auto gather = [&](const QHash<QString, QList<qsizetype>> &by, const QStringList &readings) {
-            if (readings.isEmpty())
-                partners += by.value(QString());
-            for (const QString &reading : readings)
-                partners += by.value(reading);
+        QList<bool> shares(later, false);
+        const auto mark = [&](const QList<QList<qsizetype>> &by, qsizetype number) {
+            for (const qsizetype earlier : by[number]) {
+                if (earlier < later)
+                    shares[earlier] = true;
+            }
         };
-        gather(byOffered, asked[later].accepted());
         if (asked[later].compared().isEmpty())
-            partners += byOffered.value(QString());
-        gather(byAsked, offered[later].compared());
-        partners.removeAll(later);
-        std::sort(partners.begin(), partners.end());
-        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+            mark(m_byOffered, 0);
+        for (const qsizetype number : m_askedNumbers[later])
+            mark(m_byOffered, number);
+        for (const qsizetype number : m_offeredNumbers[later])
+            mark(m_byAsked, number);
+        QList<qsizetype> partners;
+        for (qsizetype earlier = 0; earlier < later; ++earlier) {
+            if (shares[earlier])
+                partners.append(earlier);
+        }
         return partners;
     }
 
 private:
-    static void index(QHash<QString, QList<qsizetype>> &by, const QStringList &readings, qsizetype i)
+    // The readings' numbers, or {0} for none.
+    QList<qsizetype> numbers(const QStringList &readings)
     {
         if (readings.isEmpty())
-            by[QString()].append(i);
-        for (const QString &reading : readings)
-            by[reading].append(i);
+            return {0};
+        QList<qsizetype> found;
+        found.reserve(readings.size());
+        for (const QString &reading : readings) {
+            qsizetype &number = m_numbers[reading]; // 0 if new: no reading is empty
+            if (number == 0) {
+                number = m_numbers.size() - 1;
+                m_byOffered.emplaceBack();
+                m_byAsked.emplaceBack();
+            }
+            found.append(number);
+        }
+        return found;
     }
+
+    QHash<QString, qsizetype> m_numbers;
+    QList<QList<qsizetype>> m_offeredNumbers;
+    QList<QList<qsizetype>> m_askedNumbers;
+    QList<QList<qsizetype>> m_byOffered; // by number: the entries offered with that reading
+    QList<QList<qsizetype>> m_byAsked;   // by number: the entries that accept it when asked
 };
 
 // Answers that the quiz leaves out of another entry's choices, because they
@@ -272,7 +309,7 @@ private:
 // of thousands of pairs.
 void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &problems)
 {
-    EntryReadings readings;
+    EntryReadings readings(entries.size());
     for (qsizetype later = 0; later < entries.size(); ++later) {
         readings.add(entries[later]);
         if (entries[later].prompt.isEmpty())

@@ -50,14 +50,16 @@ void QuestionPicker::drawPrompt(const QuestionBank &bank, int entryCount)
 void QuestionPicker::sortOut(const QuestionBank &bank, int entryCount)
 {
     m_entryCount = entryCount;
-    const int asked = m_question.askedEntry;
-    const Readings right = askedReadings(bank.prompts[asked], bank.answers[asked]);
     for (int i = 0; i < entryCount; ++i) {
         if (m_answerTexts[i] != bank.answers[i]) {
             m_answerTexts[i] = bank.answers[i];
             m_answerReadings[i] = Readings(bank.answers[i]);
             m_alikeKeys[i] = m_answerReadings[i].alikeKey();
         }
+    }
+    const int asked = m_question.askedEntry;
+    const Readings right = askedReadings(bank.prompts[asked], m_answerReadings[asked]);
+    for (int i = 0; i < entryCount; ++i) {
         const bool available = !bank.prompts[i].isEmpty();
         const bool answered = !available && bank.answered.test(std::size_t(i));
         if (i == asked || (!available && !answered))
@@ -153,7 +155,9 @@ bool QuestionPicker::alternativesValid() const
             || std::find(alternatives.begin(), alternatives.begin() + k, entry) != alternatives.begin() + k)
             return false;
     }
-    return fairnessOf(alternatives) <= fairnessOf(fill([](int) { return 0; }));
+    // None of them a trap, answered or alike to another: none could be fairer.
+    const Fairness fairness = fairnessOf(alternatives);
+    return fairness == Fairness{} || fairness <= fairnessOf(fill([](int) { return 0; }));
 }
 
 // Puts the least fair alternative where the answer covers it: a trap, else

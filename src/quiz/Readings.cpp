@@ -61,7 +61,7 @@ void appendNew(QStringList &list, const QString &reading)
 // Characters that NFKC leaves as they are, which is all that level files
 // hold but for half-width katakana and the odd symbol: printable ASCII,
 // hiragana and katakana as typed (not their combining marks or digraphs ゟ
-// ヿ), ・, ー, 々 and the common kanji.
+// ヿ), ・, ー, 々 and the common kanji. None of them combines with another.
 bool isStableUnderNfkc(QChar c)
 {
     const char16_t u = c.unicode();
@@ -69,14 +69,14 @@ bool isStableUnderNfkc(QChar c)
         || (u >= 0x30A1 && u <= 0x30FE) || u == 0x3005 || (u >= 0x4E00 && u <= 0x9FFF);
 }
 
+} // namespace
+
 QString normalizedKc(const QString &text)
 {
     if (std::all_of(text.cbegin(), text.cend(), isStableUnderNfkc))
         return text; // shared, no copy: Qt's normalization would work it through all the same
     return text.normalized(QString::NormalizationForm_KC);
 }
-
-} // namespace
 
 Readings::Readings(const QString &text)
 {

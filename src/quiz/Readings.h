@@ -20,6 +20,9 @@
 // says something.
 [[nodiscard]] bool isReadingOf(const QString &text, const QString &answer);
 
+// `text` in NFKC, quickly where it is already, as level files mostly are.
+[[nodiscard]] QString normalizedKc(const QString &text);
+
 // The readings of one text, normalized and folded once, for comparing it
 // with many others (every pair of a file's answers) by the same rule.
 class Readings

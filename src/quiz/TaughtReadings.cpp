@@ -8,7 +8,7 @@ namespace {
 // forms do not hide it.
 char32_t singleKanji(QStringView prompt)
 {
-    const QList<uint> characters = prompt.trimmed().toString().normalized(QString::NormalizationForm_KC).toUcs4();
+    const QList<uint> characters = normalizedKc(prompt.trimmed().toString()).toUcs4();
     return characters.size() == 1 ? char32_t(characters.front()) : char32_t(0);
 }
 
@@ -76,7 +76,11 @@ QStringList TaughtReadings::of(const QString &prompt) const
 
 Readings askedReadings(const QString &prompt, const QString &answer)
 {
-    Readings readings(answer);
-    readings.accept(TaughtReadings::primarySchool().of(prompt));
-    return readings;
+    return askedReadings(prompt, Readings(answer));
+}
+
+Readings askedReadings(const QString &prompt, Readings answer)
+{
+    answer.accept(TaughtReadings::primarySchool().of(prompt));
+    return answer;
 }

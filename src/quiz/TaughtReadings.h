@@ -42,3 +42,5 @@ private:
 // The readings a choice must not be made of alone when `prompt` is asked:
 // those of its `answer` and those taught in primary school for its kanji.
 [[nodiscard]] Readings askedReadings(const QString &prompt, const QString &answer);
+// The same from the answer's readings, made already.
+[[nodiscard]] Readings askedReadings(const QString &prompt, Readings answer);
