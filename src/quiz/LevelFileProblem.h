@@ -37,7 +37,7 @@ struct LevelFileProblem
         LooksSwapped,    // the prompt looks like a reading, the answer like a kanji
         PastLimit,
         RepeatedPrompt,
-        RepeatedAnswer,
+        RepeatedAnswer, // a note: the quiz keeps two choices alike apart
         PromptTooLong,
         AnswerTooLong,
         // A note, of two entries: one's answer is a reading of the other's, so
