@@ -110,11 +110,11 @@ QuestionPicker::Alternatives QuestionPicker::fill(Choose choose) const
 {
     Alternatives chosen{};
     for (int count = 0; count < Question::ChoiceCount; ++count) {
-        std::array<std::int8_t, QuestionBank::Size> ranks{};
+        std::array<std::uint8_t, QuestionBank::Size> ranks{};
         int best = Unranked;
         int ofBest = 0;
         for (int i = 0; i < m_entryCount; ++i) {
-            ranks[i] = std::int8_t(rank(i, chosen, count));
+            ranks[i] = std::uint8_t(rank(i, chosen, count));
             if (ranks[i] < best) {
                 best = ranks[i];
                 ofBest = 0;
@@ -168,7 +168,7 @@ void QuestionPicker::coverTheLeastFair()
     const auto unfairness = [&](std::size_t k) {
         return m_offers[alternatives[k]] == Offer::Trap ? 2 : int(alikeToAnother(alternatives, k));
     };
-    const std::size_t covered = std::size_t(m_question.answerChoice - 1);
+    const auto covered = std::size_t(m_question.answerChoice - 1);
     std::size_t worst = covered;
     for (std::size_t k = 0; k < alternatives.size(); ++k) {
         if (unfairness(k) > unfairness(worst))
