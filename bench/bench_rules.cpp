@@ -9,6 +9,7 @@
 #include "quiz/QuestionPicker.h"
 #include "quiz/QuizRules.h"
 #include "quiz/QuizWindow.h"
+#include "quiz/TaughtReadings.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -79,17 +80,50 @@ void QuestionPickWorstCase(benchmark::State &state)
     BenchQuiz quiz;
     QuestionBank bank;
     const int entryCount = loadLevelFile(quiz.levels.dir(), levelFileName(1), bank);
+    // A picker that has set a question from this file before, as the one of
+    // a level run has: it keeps the readings of the answers it has seen.
+    QuestionPicker seen(quiz.random);
+    seen.pick(bank, entryCount);
     // The worst the restart rule allows: four of 201 entries left, so a new
-    // prompt and three new alternatives must be found.
+    // prompt and three new alternatives must be found, and the 197 answered
+    // ones weighed as well.
     for (int i = 0; i < 197; ++i)
-        bank.prompts[i].clear();
+        bank.markAnswered(i);
     for (auto _ : state) {
-        QuestionPicker picker(quiz.random); // asks entry 0, which is used
+        QuestionPicker picker = seen; // asks entry 0, which is used now
         picker.pick(bank, entryCount);
         benchmark::DoNotOptimize(picker.question().answerChoice);
     }
 }
 BENCHMARK(QuestionPickWorstCase);
+
+// The table of readings taught in primary school, indexed as the quiz
+// indexes it when it sets its first question.
+void ReadTaughtReadings(benchmark::State &state)
+{
+    QFile file(QStringLiteral(":/mojinomori/primary_school_readings.txt"));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray table = file.readAll();
+    for (auto _ : state) {
+        const TaughtReadings readings(table);
+        benchmark::DoNotOptimize(readings.kanjiCount());
+    }
+    state.counters["kanji"] = double(TaughtReadings(table).kanjiCount());
+}
+BENCHMARK(ReadTaughtReadings);
+
+// The built-in table's whole cost at start-up: the resource opened and
+// read, then indexed, and the readings of the first kanji asked.
+void OpenAndReadTaughtReadings(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QFile file(QStringLiteral(":/mojinomori/primary_school_readings.txt"));
+        file.open(QIODevice::ReadOnly);
+        const TaughtReadings readings(file.readAll());
+        benchmark::DoNotOptimize(readings.of(QStringLiteral("一")));
+    }
+}
+BENCHMARK(OpenAndReadTaughtReadings);
 
 void LoadLevelFile201(benchmark::State &state)
 {

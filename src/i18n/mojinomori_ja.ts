@@ -506,8 +506,8 @@ Play the set all the same?</source>
         <translation>問題「%1」は %2 行目にもあります。</translation>
     </message>
     <message>
-        <source>the answer &quot;%1&quot; repeats line %2; two choices may look the same.</source>
-        <translation>答え「%1」は %2 行目と同じです。同じ選択肢が二つ並ぶことがあります。</translation>
+        <source>the answer &quot;%1&quot; repeats line %2; the quiz does not show the two side by side while it has other choices to offer.</source>
+        <translation>答え「%1」は %2 行目と同じです。ほかに出せる選択肢があるかぎり、二つを並べて出しません。</translation>
     </message>
     <message>
         <source>the prompt &quot;%1&quot; is wider than the prompt box (%2 full-width character) and is drawn squeezed.</source>
@@ -576,6 +576,10 @@ Play the set all the same?</source>
     <message>
         <source>%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.</source>
         <translation>「%1 %2」は「%3 %4」（%5 行目）の読みでもあるので、「%3」を出題するとき、選択肢に出しません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a reading of %3 (line %4) taught in primary school: the quiz will not offer it when asking %3.</source>
+        <translation>「%1 %2」は小学校で習う「%3」（%4 行目）の読みなので、「%3」を出題するとき、選択肢に出しません。</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@ bool LevelBank::needsRereading() const
 
 void LevelBank::markUsed(int entry)
 {
-    m_bank.prompts[entry].clear();
+    m_bank.markAnswered(entry);
 }
 
 void LevelBank::showStyle()

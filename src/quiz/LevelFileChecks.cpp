@@ -2,6 +2,7 @@
 
 #include "LevelFileReading.h"
 #include "Readings.h"
+#include "TaughtReadings.h"
 
 #include <QHash>
 
@@ -209,58 +210,128 @@ void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, c
     }
 }
 
-// The earlier entries whose answer may be a reading of entry `later`'s or
-// the other way round: those that share a reading with it, or have none when
-// it has none. `withReading` holds the entries before `later` by each of
-// their readings, under the empty text those without any.
-QList<qsizetype> partnersOf(const Readings &later, const QHash<QString, QList<qsizetype>> &withReading)
+// The readings of each entry's answer, as offered beside another entry and
+// as asked, with those taught for its prompt's kanji; and the entries by
+// each reading of either kind. A reading is numbered the first time it is
+// met, so that each text is hashed once; number 0 stands for none at all.
+class EntryReadings
 {
-    QList<qsizetype> partners;
-    if (later.compared().isEmpty())
-        partners = withReading.value(QString());
-    for (const QString &reading : later.compared())
-        partners += withReading.value(reading);
-    std::sort(partners.begin(), partners.end());
-    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-    return partners;
-}
+public:
+    explicit EntryReadings(qsizetype entries)
+    {
+        // About two readings an answer, and the few taught for its kanji.
+        offered.reserve(entries);
+        asked.reserve(entries);
+        m_numbers.reserve(4 * entries);
+        m_numbers.insert(QString(), 0);
+        m_byOffered.resize(1);
+        m_byAsked.resize(1);
+    }
 
-// Answers that are readings of another entry's answer, which the quiz
-// leaves out of that entry's choices: each pair once, on the line of the one
-// left out, or of the later one when each is left out of the other's. The
-// same text twice is told as a repeated answer already. Only entries that
-// share a reading are compared: a file has tens of thousands of pairs.
+    QList<Readings> offered;
+    QList<Readings> asked;
+
+    void add(const LevelFileEntry &entry)
+    {
+        const qsizetype i = offered.size();
+        offered.append(Readings(entry.answer));
+        asked.append(askedReadings(entry.prompt, offered[i]));
+        m_offeredNumbers.append(numbers(offered[i].compared()));
+        m_askedNumbers.append(numbers(asked[i].accepted()));
+        if (entry.prompt.isEmpty())
+            return; // never asked, never offered
+        for (const qsizetype number : std::as_const(m_offeredNumbers[i]))
+            m_byOffered[number].append(i);
+        for (const qsizetype number : std::as_const(m_askedNumbers[i]))
+            m_byAsked[number].append(i);
+        // An answer without any reading is asked beside such ones.
+        if (asked[i].compared().isEmpty() && !m_askedNumbers[i].contains(0))
+            m_byAsked[0].append(i);
+    }
+
+    // The entries before `later` that may be left out of its choices or it
+    // out of theirs, in file order: those that share a reading with it.
+    [[nodiscard]] QList<qsizetype> partnersOf(qsizetype later) const
+    {
+        QList<bool> shares(later, false);
+        const auto mark = [&](const QList<QList<qsizetype>> &by, qsizetype number) {
+            for (const qsizetype earlier : by[number]) {
+                if (earlier < later)
+                    shares[earlier] = true;
+            }
+        };
+        if (asked[later].compared().isEmpty())
+            mark(m_byOffered, 0);
+        for (const qsizetype number : m_askedNumbers[later])
+            mark(m_byOffered, number);
+        for (const qsizetype number : m_offeredNumbers[later])
+            mark(m_byAsked, number);
+        QList<qsizetype> partners;
+        for (qsizetype earlier = 0; earlier < later; ++earlier) {
+            if (shares[earlier])
+                partners.append(earlier);
+        }
+        return partners;
+    }
+
+private:
+    // The readings' numbers, or {0} for none.
+    QList<qsizetype> numbers(const QStringList &readings)
+    {
+        if (readings.isEmpty())
+            return {0};
+        QList<qsizetype> found;
+        found.reserve(readings.size());
+        for (const QString &reading : readings) {
+            qsizetype &number = m_numbers[reading]; // 0 if new: no reading is empty
+            if (number == 0) {
+                number = m_numbers.size() - 1;
+                m_byOffered.emplaceBack();
+                m_byAsked.emplaceBack();
+            }
+            found.append(number);
+        }
+        return found;
+    }
+
+    QHash<QString, qsizetype> m_numbers;
+    QList<QList<qsizetype>> m_offeredNumbers;
+    QList<QList<qsizetype>> m_askedNumbers;
+    QList<QList<qsizetype>> m_byOffered; // by number: the entries offered with that reading
+    QList<QList<qsizetype>> m_byAsked;   // by number: the entries that accept it when asked
+};
+
+// Answers that the quiz leaves out of another entry's choices, because they
+// are readings of its answer or readings taught for its kanji: each pair
+// once, on the line of the one left out, or of the later one when each is
+// left out of the other's. The same text twice is told as a repeated answer
+// already. Only entries that share a reading are compared: a file has tens
+// of thousands of pairs.
 void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &problems)
 {
-    QList<Readings> readings;
-    readings.reserve(entries.size());
-    QHash<QString, QList<qsizetype>> withReading;
+    EntryReadings readings(entries.size());
     for (qsizetype later = 0; later < entries.size(); ++later) {
-        readings.append(Readings(entries[later].answer));
+        readings.add(entries[later]);
         if (entries[later].prompt.isEmpty())
-            continue; // never asked, never offered
-        for (const qsizetype earlier : partnersOf(readings[later], withReading)) {
+            continue;
+        for (const qsizetype earlier : readings.partnersOf(later)) {
             if (entries[earlier].answer == entries[later].answer)
                 continue;
             qsizetype offered = later;
             qsizetype asked = earlier;
-            if (!readings[offered].areReadingsOf(readings[asked])) {
-                if (!readings[asked].areReadingsOf(readings[offered]))
+            if (!readings.offered[offered].areReadingsOf(readings.asked[asked])) {
+                if (!readings.offered[asked].areReadingsOf(readings.asked[offered]))
                     continue;
                 std::swap(offered, asked);
             }
-            Problem p =
-                problem(Issue::SharedReading, entries[offered].line, entries[offered].prompt, entries[asked].line);
+            const bool ofTheAnswer = readings.offered[offered].areReadingsOf(Readings(entries[asked].answer));
+            Problem p = problem(ofTheAnswer ? Issue::SharedReading : Issue::TaughtReading, entries[offered].line,
+                                entries[offered].prompt, entries[asked].line);
             p.otherText = entries[offered].answer;
             p.askedPrompt = entries[asked].prompt;
             p.askedAnswer = entries[asked].answer;
             problems.append(p);
         }
-        const QStringList &own = readings[later].compared();
-        if (own.isEmpty())
-            withReading[QString()].append(later);
-        for (const QString &reading : own)
-            withReading[reading].append(later);
     }
 }
 

@@ -57,6 +57,8 @@ LevelFileProblem::Severity LevelFileProblem::severityOf(Issue issue)
     case Issue::Refused:
         return Severity::Refusal;
     case Issue::SharedReading:
+    case Issue::TaughtReading:
+    case Issue::RepeatedAnswer:
         return Severity::Note;
     default:
         return Severity::Warning;
@@ -128,7 +130,10 @@ QString LevelFileProblem::message() const
     case Issue::RepeatedPrompt:
         return Text::tr("the prompt \"%1\" is also on line %2.").arg(text).arg(otherLine);
     case Issue::RepeatedAnswer:
-        return Text::tr("the answer \"%1\" repeats line %2; two choices may look the same.").arg(text).arg(otherLine);
+        return Text::tr("the answer \"%1\" repeats line %2; the quiz does not show the two side by side while it "
+                        "has other choices to offer.")
+            .arg(text)
+            .arg(otherLine);
     case Issue::PromptTooLong:
         return Text::tr("the prompt \"%1\" is wider than the prompt box (%2 full-width character) and is drawn "
                         "squeezed.")
@@ -148,6 +153,11 @@ QString LevelFileProblem::message() const
         }
         return Text::tr("%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.")
             .arg(text, otherText, askedPrompt, askedAnswer)
+            .arg(otherLine);
+    case Issue::TaughtReading:
+        return Text::tr("%1 %2 is a reading of %3 (line %4) taught in primary school: the quiz will not offer it "
+                        "when asking %3.")
+            .arg(text, otherText, askedPrompt)
             .arg(otherLine);
     }
     return {};

@@ -37,12 +37,16 @@ struct LevelFileProblem
         LooksSwapped,    // the prompt looks like a reading, the answer like a kanji
         PastLimit,
         RepeatedPrompt,
-        RepeatedAnswer,
+        RepeatedAnswer, // a note: the quiz keeps two choices alike apart
         PromptTooLong,
         AnswerTooLong,
         // A note, of two entries: one's answer is a reading of the other's, so
         // the quiz does not offer it when asking the other.
         SharedReading,
+        // A note, of two entries: one's answer is made of readings taught in
+        // primary school for the other's kanji, so the quiz does not offer it
+        // when asking that kanji.
+        TaughtReading,
     };
 
     // The widest answer that fits the choice box, and the widest prompt that

@@ -16,6 +16,7 @@ std::int16_t loadLevelFile(const QDir &folder, const QString &fileName, Question
         bank.prompts[i] = reading.entries[i].prompt;
         bank.answers[i] = reading.entries[i].answer;
     }
+    bank.answered.reset();
     if (!reading.verdict.playable())
         throw LevelFileError(fileName, reading.verdict.reason());
     return reading.verdict.entryCount;

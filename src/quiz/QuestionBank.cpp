@@ -8,6 +8,13 @@ void QuestionBank::clear()
         text.clear();
     for (QString &text : answers)
         text.clear();
+    answered.reset();
+}
+
+void QuestionBank::markAnswered(int entry)
+{
+    prompts[entry].clear();
+    answered.set(std::size_t(entry));
 }
 
 int QuestionBank::availableCount(int entryCount) const

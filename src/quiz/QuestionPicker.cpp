@@ -2,7 +2,7 @@
 
 #include "QuestionBank.h"
 #include "RandomSource.h"
-#include "Readings.h"
+#include "TaughtReadings.h"
 
 #include <QtGlobal>
 
@@ -11,18 +11,15 @@
 
 namespace {
 
-// The n-th (from 0) available entry below `entryCount` that is not in `skip`.
-std::int16_t nthAvailable(const QuestionBank &bank, int entryCount, int n, const std::bitset<QuestionBank::Size> &skip)
-{
-    for (int i = 0; i < entryCount; ++i) {
-        if (bank.prompts[i].isEmpty() || skip.test(std::size_t(i)))
-            continue;
-        if (n-- == 0)
-            return std::int16_t(i);
-    }
-    Q_ASSERT_X(false, "nthAvailable", "fewer available entries than drawn for");
-    return 0;
-}
+// An entry's rank among those that may fill a choice, fairest first: not yet
+// answered before answered, unlike those chosen before alike, traps last.
+constexpr int FreshUnlike = 0;
+constexpr int AnsweredUnlike = 1;
+constexpr int FreshAlike = 2;
+constexpr int AnsweredAlike = 3;
+constexpr int TrapUnlike = 4;
+constexpr int TrapAlike = 5;
+constexpr int Unranked = 6;
 
 } // namespace
 
@@ -33,9 +30,12 @@ QuestionPicker::QuestionPicker(RandomSource &random)
 void QuestionPicker::pick(const QuestionBank &bank, int entryCount)
 {
     drawPrompt(bank, entryCount);
-    drawAlternatives(bank, entryCount);
+    sortOut(bank, entryCount);
+    if (!alternativesValid())
+        m_question.alternatives = fill([this](int count) { return drawBelow(count); });
     constexpr int choices = Question::ChoiceCount;
     m_question.answerChoice = std::int16_t(std::clamp(int(std::floor(m_random.draw() * choices + 1)), 1, choices));
+    coverTheLeastFair();
 }
 
 void QuestionPicker::drawPrompt(const QuestionBank &bank, int entryCount)
@@ -46,64 +46,135 @@ void QuestionPicker::drawPrompt(const QuestionBank &bank, int entryCount)
     }
 }
 
-bool QuestionPicker::readsAsAnswer(const QuestionBank &bank, int entry) const
+// What each entry would be as a wrong choice beside the one asked now.
+void QuestionPicker::sortOut(const QuestionBank &bank, int entryCount)
 {
-    return isReadingOf(bank.answers[entry], bank.answers[m_question.askedEntry]);
-}
-
-QuestionPicker::EntrySet QuestionPicker::readingsToLeaveOut(const QuestionBank &bank, int entryCount) const
-{
-    EntrySet readings;
+    m_entryCount = entryCount;
     for (int i = 0; i < entryCount; ++i) {
-        if (i != m_question.askedEntry && !bank.prompts[i].isEmpty() && readsAsAnswer(bank, i))
-            readings.set(std::size_t(i));
-    }
-    // Too few others to fill the choices: offer readings rather than fail
-    // (a teacher's file where every answer is シ).
-    const int others = bank.availableCount(entryCount) - 1 - int(readings.count());
-    if (others < int(m_question.alternatives.size()))
-        readings.reset();
-    return readings;
-}
-
-bool QuestionPicker::alternativesValid(const QuestionBank &bank, int entryCount) const
-{
-    const auto &alternatives = m_question.alternatives;
-    std::array<std::int16_t, Question::ChoiceCount + 1> entries{m_question.askedEntry};
-    std::copy(alternatives.begin(), alternatives.end(), entries.begin() + 1);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (entries[i] == entries[j])
-                return false;
+        if (m_answerTexts[i] != bank.answers[i]) {
+            m_answerTexts[i] = bank.answers[i];
+            m_answerReadings[i] = Readings(bank.answers[i]);
+            m_alikeKeys[i] = m_answerReadings[i].alikeKey();
         }
     }
-    const auto used = [&](std::int16_t entry) { return bank.prompts[entry].isEmpty(); };
-    if (std::any_of(alternatives.begin(), alternatives.end(), used))
-        return false;
-    const auto reads = [&](std::int16_t entry) { return readsAsAnswer(bank, entry); };
-    if (std::none_of(alternatives.begin(), alternatives.end(), reads))
-        return true;
-    // An alternative that reads as the answer would be left out, unless
-    // the bank cannot leave any out.
-    return readingsToLeaveOut(bank, entryCount).none();
+    const int asked = m_question.askedEntry;
+    const Readings right = askedReadings(bank.prompts[asked], m_answerReadings[asked]);
+    for (int i = 0; i < entryCount; ++i) {
+        const bool available = !bank.prompts[i].isEmpty();
+        const bool answered = !available && bank.answered.test(std::size_t(i));
+        if (i == asked || (!available && !answered))
+            m_offers[i] = Offer::Never;
+        else if (m_answerReadings[i].areReadingsOf(right))
+            m_offers[i] = answered ? Offer::Never : Offer::Trap;
+        else
+            m_offers[i] = answered ? Offer::Answered : Offer::Fresh;
+    }
 }
 
-void QuestionPicker::drawAlternatives(const QuestionBank &bank, int entryCount)
+bool QuestionPicker::alikeToAnother(const Alternatives &alternatives, std::size_t k) const
 {
-    if (alternativesValid(bank, entryCount))
-        return;
-    // Redrawing all of them until they are valid picks each valid ordered
-    // choice of alternatives with equal chance. Picking the n-th remaining
-    // entry that may be offered, one alternative after the other, gives the
-    // same distribution without the retries, which run into the millions
-    // when a large bank is nearly used up.
-    EntrySet skip = readingsToLeaveOut(bank, entryCount);
-    int pool = bank.availableCount(entryCount) - 1 - int(skip.count());
-    skip.set(std::size_t(m_question.askedEntry));
-    for (std::int16_t &alternative : m_question.alternatives) {
-        alternative = nthAvailable(bank, entryCount, drawBelow(pool--), skip);
-        skip.set(std::size_t(alternative));
+    for (std::size_t j = 0; j < alternatives.size(); ++j) {
+        if (j != k && m_alikeKeys[alternatives[j]] == m_alikeKeys[alternatives[k]])
+            return true;
     }
+    return false;
+}
+
+// The rank of `entry` as the next alternative after the first `count` of
+// `chosen`.
+int QuestionPicker::rank(int entry, const Alternatives &chosen, int count) const
+{
+    const Offer offer = m_offers[entry];
+    if (offer == Offer::Never || std::find(chosen.begin(), chosen.begin() + count, entry) != chosen.begin() + count)
+        return Unranked;
+    const bool alike = std::any_of(chosen.begin(), chosen.begin() + count,
+                                   [&](std::int16_t other) { return m_alikeKeys[other] == m_alikeKeys[entry]; });
+    switch (offer) {
+    case Offer::Fresh:
+        return alike ? FreshAlike : FreshUnlike;
+    case Offer::Answered:
+        return alike ? AnsweredAlike : AnsweredUnlike;
+    default:
+        return alike ? TrapAlike : TrapUnlike;
+    }
+}
+
+// One alternative after the other, each among the fairest entries left:
+// `choose(n)` names which of those n. Drawing each at random picks every
+// valid ordered choice of alternatives with equal chance where all entries
+// are fair and unlike, as redrawing all three until they are valid would,
+// without the retries, which run into the millions when a large bank is
+// nearly used up.
+template <typename Choose>
+QuestionPicker::Alternatives QuestionPicker::fill(Choose choose) const
+{
+    Alternatives chosen{};
+    for (int count = 0; count < Question::ChoiceCount; ++count) {
+        std::array<std::uint8_t, QuestionBank::Size> ranks{};
+        int best = Unranked;
+        int ofBest = 0;
+        for (int i = 0; i < m_entryCount; ++i) {
+            ranks[i] = std::uint8_t(rank(i, chosen, count));
+            if (ranks[i] < best) {
+                best = ranks[i];
+                ofBest = 0;
+            }
+            ofBest += ranks[i] == best;
+        }
+        Q_ASSERT_X(best != Unranked, "QuestionPicker::fill", "fewer than four available entries");
+        for (int i = 0, n = choose(ofBest); i < m_entryCount; ++i) {
+            if (ranks[i] == best && n-- == 0) {
+                chosen[count] = std::int16_t(i);
+                break;
+            }
+        }
+    }
+    return chosen;
+}
+
+QuestionPicker::Fairness QuestionPicker::fairnessOf(const Alternatives &alternatives) const
+{
+    Fairness fairness{};
+    auto &[traps, alike, answered] = fairness;
+    for (std::size_t k = 0; k < alternatives.size(); ++k) {
+        traps += m_offers[alternatives[k]] == Offer::Trap;
+        alike += alikeToAnother(alternatives, k);
+        answered += m_offers[alternatives[k]] == Offer::Answered;
+    }
+    return fairness;
+}
+
+// Alternatives stay while they are distinct entries that may be offered and
+// as fair as a new draw would make them.
+bool QuestionPicker::alternativesValid() const
+{
+    const Alternatives &alternatives = m_question.alternatives;
+    for (std::size_t k = 0; k < alternatives.size(); ++k) {
+        const std::int16_t entry = alternatives[k];
+        if (entry >= m_entryCount || m_offers[entry] == Offer::Never
+            || std::find(alternatives.begin(), alternatives.begin() + k, entry) != alternatives.begin() + k)
+            return false;
+    }
+    // None of them a trap, answered or alike to another: none could be fairer.
+    const Fairness fairness = fairnessOf(alternatives);
+    return fairness == Fairness{} || fairness <= fairnessOf(fill([](int) { return 0; }));
+}
+
+// Puts the least fair alternative where the answer covers it: a trap, else
+// one alike to another, so that the two shown are the fairest of the three.
+void QuestionPicker::coverTheLeastFair()
+{
+    Alternatives &alternatives = m_question.alternatives;
+    const auto unfairness = [&](std::size_t k) {
+        return m_offers[alternatives[k]] == Offer::Trap ? 2 : int(alikeToAnother(alternatives, k));
+    };
+    const auto covered = std::size_t(m_question.answerChoice - 1);
+    std::size_t worst = covered;
+    for (std::size_t k = 0; k < alternatives.size(); ++k) {
+        if (unfairness(k) > unfairness(worst))
+            worst = k;
+    }
+    std::swap(alternatives[covered], alternatives[worst]);
 }
 
 std::int16_t QuestionPicker::drawBelow(int count)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "QuestionBank.h"
+#include "Readings.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
+#include <tuple>
 
 class RandomSource;
 
@@ -37,23 +38,48 @@ public:
     // question of a level run), and alternatives that are still valid stay;
     // the answer's place is drawn every time.
     //
-    // An alternative whose answer is itself a reading of the answer asked
-    // (isReadingOf) would be a wrong choice that is right: it is not valid,
-    // unless the bank holds too few others to fill the choices without one.
+    // The alternatives are fair wrong choices. An entry whose answer is
+    // itself a reading of the one asked (isReadingOf), or is made only of
+    // readings taught in primary school for the kanji asked, would be a
+    // wrong choice that is right: a trap. Two alternatives that say the same
+    // (Readings::isAlike) would show the child one wrong answer twice. So
+    // the alternatives come from the entries not yet answered, each unlike
+    // the others; where those cannot fill the choices, from the entries
+    // answered already, whose answers are still known; then alike ones; and
+    // only where no fair choice is left at all, traps. The alternative the
+    // answer covers is the least fair of the three.
     void pick(const QuestionBank &bank, int entryCount);
 
 private:
-    using EntrySet = std::bitset<QuestionBank::Size>;
+    // What an entry would be as a wrong choice beside the one asked.
+    enum class Offer : std::uint8_t {
+        Fresh,    // not yet answered in this level run
+        Answered, // answered right already
+        Trap,     // not yet answered, but its answer reads as the one asked
+        Never,    // the entry asked, one never asked, or an answered trap
+    };
+    using Alternatives = std::array<std::int16_t, Question::ChoiceCount>;
+    // Traps, alternatives alike to another, answered ones: the fewer the better.
+    using Fairness = std::tuple<int, int, int>;
 
     void drawPrompt(const QuestionBank &bank, int entryCount);
-    void drawAlternatives(const QuestionBank &bank, int entryCount);
-    [[nodiscard]] bool alternativesValid(const QuestionBank &bank, int entryCount) const;
-    [[nodiscard]] bool readsAsAnswer(const QuestionBank &bank, int entry) const;
-    // The available entries other than the one asked whose answer is a
-    // reading of its answer, or none when the bank cannot do without them.
-    [[nodiscard]] EntrySet readingsToLeaveOut(const QuestionBank &bank, int entryCount) const;
+    void sortOut(const QuestionBank &bank, int entryCount);
+    template <typename Choose>
+    [[nodiscard]] Alternatives fill(Choose choose) const;
+    [[nodiscard]] int rank(int entry, const Alternatives &chosen, int count) const;
+    [[nodiscard]] bool alikeToAnother(const Alternatives &alternatives, std::size_t k) const;
+    [[nodiscard]] Fairness fairnessOf(const Alternatives &alternatives) const;
+    [[nodiscard]] bool alternativesValid() const;
+    void coverTheLeastFair();
     [[nodiscard]] std::int16_t drawBelow(int count);
 
     RandomSource &m_random;
     Question m_question;
+    int m_entryCount = 0;
+    std::array<Offer, QuestionBank::Size> m_offers{};
+    // The readings of each entry's answer, kept while its text stays: a
+    // level run picks from the same answers many times.
+    std::array<QString, QuestionBank::Size> m_answerTexts;
+    std::array<Readings, QuestionBank::Size> m_answerReadings;
+    std::array<QString, QuestionBank::Size> m_alikeKeys; // Readings::alikeKey of each
 };

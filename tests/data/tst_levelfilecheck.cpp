@@ -82,6 +82,8 @@ const char *issueName(Issue issue)
         return "AnswerTooLong";
     case Issue::SharedReading:
         return "SharedReading";
+    case Issue::TaughtReading:
+        return "TaughtReading";
     }
     return "?";
 }
@@ -318,16 +320,29 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("empty third column") << sjis(u"一,イチ,\r\n二,ニ,\r\n三,サン,\r\n四,シ,\r\n") << 4 << "" << 0;
     QTest::addRow("two kana over a kanji") << four + sjis(u"いち,一\r\n") << 5 << "PromptTooLong:5" << 1;
 
-    QTest::addRow("repeated answer") << four + sjis(u"壱,イチ\r\n") << 5 << "RepeatedAnswer:5" << 1;
+    // The quiz keeps two choices alike apart: worth a note, no more.
+    QTest::addRow("repeated answer") << four + sjis(u"壱,イチ\r\n") << 5 << "RepeatedAnswer:5" << 0;
     QTest::addRow("an answer that is a reading of another")
         << four + sjis(u"使,シ・つかう\r\n") << 5 << "SharedReading:4" << 0;
     QTest::addRow("an answer with another's reading in it")
         << sjis(u"使,シ・つかう\r\n") + four << 5 << "SharedReading:5" << 0;
     QTest::addRow("the same reading in both scripts") << four + sjis(u"詩,し\r\n") << 5 << "SharedReading:5" << 0;
     QTest::addRow("answers without any reading") << four + sjis(u"五,・\r\n六,・・\r\n") << 6 << "SharedReading:6" << 0;
+    QTest::addRow("the katakana of a word answer")
+        << four + sjis(u"員,イン\r\n院,にゅうイン\r\n") << 6 << "SharedReading:5" << 0;
+    QTest::addRow("a word answer is no reading of its katakana")
+        << four + sjis(u"院,にゅうイン\r\n員,イン\r\n") << 6 << "SharedReading:6" << 0;
+    QTest::addRow("a reading taught for the kanji, not shown")
+        << four + sjis(u"京,キョウ\r\n教,おしえる\r\n") << 6 << "TaughtReading:5" << 0;
+    QTest::addRow("taught, in hiragana") << four + sjis(u"教,おしえる\r\n京,きょう\r\n") << 6 << "TaughtReading:6" << 0;
+    QTest::addRow("taught for each other's kanji") << four + sjis(u"兄,あに\r\n弟,おとうと\r\n京,キョウ\r\n台,ダイ\r\n")
+                                                   << 8 << "TaughtReading:7 TaughtReading:8" << 0;
+    QTest::addRow("a word prompt is no kanji of the table")
+        << four + sjis(u"京,キョウ\r\n教え,おしえ\r\n") << 6 << "PromptTooLong:6" << 1;
     QTest::addRow("readings that share only one part")
         << four + sjis(u"使,シ・つかう\r\n支,シ・ささえる\r\n") << 6 << "SharedReading:4 SharedReading:4" << 0;
-    QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5" << 1;
+    // ひとつ is taught for 一, though the first line does not show it.
+    QTest::addRow("repeated prompt") << four + sjis(u"一,ひとつ\r\n") << 5 << "RepeatedPrompt:5 TaughtReading:5" << 1;
     QTest::addRow("empty prompt") << four + sjis(u",ゴ\r\n") << 5 << "EmptyPrompt:5" << 1;
     QTest::addRow("empty prompt's answer clashes with nothing")
         << four + sjis(u",イチ\r\n") << 5 << "EmptyPrompt:5" << 1;
@@ -361,6 +376,9 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("swapped, a kanji beyond the BMP")
         << u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,シ\r\nよしよし,𠮷\r\n"_qs.toUtf8() << 5 << "LooksSwapped:5" << 1;
     QTest::addRow("swapped, the repeat mark") << four + sjis(u"いろいろ,々\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, a long vowel mark") << four + sjis(u"らーめん,拉麺\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, readings apart") << four + sjis(u"いち・いつ,壱\r\n") << 5 << "LooksSwapped:5" << 1;
+    QTest::addRow("swapped, half-width katakana") << four + sjis(u"ｲﾁﾊﾞﾝ,壱\r\n") << 5 << "LooksSwapped:5" << 1;
     QTest::addRow("kana over kana is not swapped") << four + sjis(u"いつつ,ゴ\r\n") << 5 << "PromptTooLong:5" << 1;
     QTest::addRow("tab-separated")
         << utf16le(u"一\tイチ\r\n二\tニ\r\n三\tサン\r\n四\tシ\r\n五\tゴ\r\n六\tロク\r\n"
@@ -370,6 +388,10 @@ void TestLevelFileCheck::verdicts_data()
     QTest::addRow("eight do not") << four + sjis(u"五,ゴ・いつつのはな\r\n") << 5 << "AnswerTooLong:5" << 1;
     QTest::addRow("fourteen half-width fit") << four + QByteArray("5,abcdefghijklmn\r\n") << 5 << "" << 0;
     QTest::addRow("fifteen do not") << four + QByteArray("5,abcdefghijklmno\r\n") << 5 << "AnswerTooLong:5" << 1;
+    // A half-width voiced or p-sound mark is a byte, and a column, of its own.
+    QTest::addRow("fourteen half-width with ﾟ fit") << four + sjis(u"五,ｱｲｳｴｵｶｷｸｹｺｻｼﾊﾟ\r\n") << 5 << "" << 0;
+    QTest::addRow("fifteen with ﾟ do not") << four + sjis(u"五,ｱｲｳｴｵｶｷｸｹｺｻｼｽﾊﾟ\r\n") << 5 << "AnswerTooLong:5" << 1;
+    QTest::addRow("fourteen half-width with ﾞ fit") << four + sjis(u"五,ｱｲｳｴｵｶｷｸｹｺｻｼｶﾞ\r\n") << 5 << "" << 0;
     QTest::addRow("two-kanji prompt") << four + sjis(u"五つ,いつつ\r\n") << 5 << "PromptTooLong:5" << 1;
     // Told once, with the lines; the width of garbage is not measured.
     QTest::addRow("undecodable bytes") << four + QByteArray("\x8c\xdc,\x82\xff\r\n") + sjis(u"六,ロク\r\n")
@@ -425,7 +447,9 @@ void TestLevelFileCheck::messagesNameTheText()
     QCOMPARE(report.problems.size(), 1);
     const Problem &problem = report.problems.first();
     QCOMPARE(problem.otherLine, 1);
-    QCOMPARE(problem.message(), QStringLiteral("the answer \"イチ\" repeats line 1; two choices may look the same."));
+    QCOMPARE(problem.message(),
+             QStringLiteral("the answer \"イチ\" repeats line 1; the quiz does not show the two side by side while it "
+                            "has other choices to offer."));
 }
 
 void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
@@ -447,7 +471,8 @@ void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
            "document). Open it in a text editor, or export it from the spreadsheet as CSV, and save it as UTF-8 "
            "or Shift-JIS.";
     QByteArray scattered = four;
-    const QString kanji = u"日月火水木金土山川田林森空雨花草竹石糸虫貝車町"_qs;
+    // None of them has イチ, ニ, サン or シ among its taught readings.
+    const QString kanji = u"日月火水木金土口川田林森空雨花草竹石玉虫貝車町"_qs;
     for (int i = 5; i <= 50; ++i) {
         const QByteArray answer = ",a" + QByteArray::number(i) + "\r\n";
         scattered += (i % 2 == 0 ? LevelFolder::cp932(kanji.at(i / 2 - 3)) : QByteArray("\xff")) + answer;
@@ -643,7 +668,8 @@ void TestLevelFileCheck::exitStatusIsTheWorstFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString good = writeFile(dir, QStringLiteral("good.dat"), numbered(4));
-    const QString warned = writeFile(dir, QStringLiteral("warned.dat"), numbered(4) + sjis(u"字,1\r\n"));
+    const QString warned =
+        writeFile(dir, QStringLiteral("warned.dat"), numbered(4) + sjis(u"字,いちにさんしごろくしち\r\n"));
     const QString refused = writeFile(dir, QStringLiteral("refused.dat"), numbered(3));
 
     QCOMPARE(runChecker({good}).status, 0);
@@ -666,7 +692,8 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
         QStringLiteral(": read as Shift-JIS: 6 entries."),
         QStringLiteral(": first entry: line 1 一 -> イチ"),
         QStringLiteral(": last entry: line 6 ろくろく -> 六"),
-        QStringLiteral(":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."),
+        QStringLiteral(":5: note: the answer \"イチ\" repeats line 1; the quiz does not show the two side by side "
+                       "while it has other choices to offer."),
         QStringLiteral(":6: warning: the prompt \"ろくろく\" looks like a reading and its answer \"六\" like a kanji: "
                        "are they the wrong way round? The prompt comes first."),
         QStringLiteral(":7: warning: the prompt \"七\" has no answer and is dropped."),
@@ -676,7 +703,8 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
         QStringLiteral(": Shift-JIS として読みました。問題は 6 問です。"),
         QStringLiteral(": 最初の問題: 1 行目 一 → イチ"),
         QStringLiteral(": 最後の問題: 6 行目 ろくろく → 六"),
-        QStringLiteral(":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。"),
+        QStringLiteral(":5: お知らせ: 答え「イチ」は 1 行目と同じです。ほかに出せる選択肢があるかぎり、"
+                       "二つを並べて出しません。"),
         QStringLiteral(":6: 警告: 問題「ろくろく」が読みかたで、答え「六」が漢字のようです。逆になっていませんか。"
                        "先に書くのが問題です。"),
         QStringLiteral(":7: 警告: 問題「七」に答えがありません。この問題は読まれません。"),
@@ -913,8 +941,15 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
                                      << ":5: 警告: 問題「一」は 1 行目にもあります。";
     QTest::addRow("repeated answer")
         << "file" << four + sjis(u"壱,イチ\r\n")
-        << ":5: warning: the answer \"イチ\" repeats line 1; two choices may look the same."
-        << ":5: 警告: 答え「イチ」は 1 行目と同じです。同じ選択肢が二つ並ぶことがあります。";
+        << ":5: note: the answer \"イチ\" repeats line 1; the quiz does not show the two side by side while it has "
+           "other choices to offer."
+        << ":5: お知らせ: 答え「イチ」は 1 行目と同じです。ほかに出せる選択肢があるかぎり、二つを並べて出しません。";
+    QTest::addRow("taught reading")
+        << "file" << four + sjis(u"京,キョウ\r\n教,おしえる\r\n")
+        << ":5: note: 京 キョウ is a reading of 教 (line 6) taught in primary school: the quiz will not offer it "
+           "when asking 教."
+        << ":5: お知らせ: 「京 キョウ」は小学校で習う「教」（6 行目）の読みなので、「教」を出題するとき、選択肢に"
+           "出しません。";
     QTest::addRow("prompt too long")
         << "file" << four + sjis(u"五つ,いつつ\r\n")
         << ":5: warning: the prompt \"五つ\" is wider than the prompt box (1 full-width "

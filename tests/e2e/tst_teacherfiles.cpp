@@ -45,6 +45,45 @@ struct SharedReading
     QStringList alsoRight;
 };
 
+// Kanji whose answers are words with the kanji's own reading in katakana, or
+// leave out readings taught for them in primary school which other kanji of
+// the file take, with the answers that are therefore right too. チョウ and
+// ちょう say the same.
+const QList<SharedReading> &taughtReadings()
+{
+    static const QList<SharedReading> list{
+        {u"院"_qs, u"にゅうイン"_qs, {u"イン"_qs}},
+        {u"員"_qs, u"イン"_qs, {}},
+        {u"館"_qs, u"としょカン"_qs, {u"カン"_qs}},
+        {u"漢"_qs, u"カン"_qs, {}},
+        {u"研"_qs, u"ケンきゅう"_qs, {u"ケン"_qs}},
+        {u"県"_qs, u"ケン"_qs, {}},
+        {u"俳"_qs, u"ハイく"_qs, {u"ハイ"_qs}},
+        {u"肺"_qs, u"ハイ"_qs, {}},
+        {u"感"_qs, u"カンじる"_qs, {u"カン"_qs}},
+        {u"教"_qs, u"おしえる"_qs, {u"キョウ"_qs}},
+        {u"京"_qs, u"キョウ"_qs, {}},
+        {u"集"_qs, u"あつまる"_qs, {u"シュウ"_qs}},
+        {u"州"_qs, u"シュウ"_qs, {}},
+        {u"兄"_qs, u"あに"_qs, {u"キョウ"_qs}},
+        {u"弟"_qs, u"おとうと"_qs, {u"ダイ"_qs}},
+        {u"台"_qs, u"ダイ"_qs, {u"タイ"_qs}},
+        {u"正"_qs, u"セイ・ただしい"_qs, {u"ショウ"_qs}},
+        {u"小"_qs, u"ショウ"_qs, {}},
+        {u"頂"_qs, u"いただく"_qs, {u"チョウ"_qs, u"ちょう"_qs}},
+        {u"庁"_qs, u"チョウ"_qs, {u"ちょう"_qs}},
+        {u"調"_qs, u"しらべる"_qs, {u"チョウ"_qs, u"ちょう"_qs}},
+        {u"帳"_qs, u"ちょう"_qs, {u"チョウ"_qs}},
+        {u"代"_qs, u"ダイ・かわる"_qs, {u"ダイ"_qs, u"タイ"_qs}},
+        {u"対"_qs, u"タイ"_qs, {}},
+        {u"久"_qs, u"ひさしい"_qs, {u"キュウ"_qs}},
+        {u"旧"_qs, u"キュウ"_qs, {}},
+        {u"以"_qs, u"イ"_qs, {u"い"_qs}},
+        {u"井"_qs, u"い"_qs, {u"イ"_qs}},
+    };
+    return list;
+}
+
 const QList<SharedReading> &sharedReadings()
 {
     static const QList<SharedReading> list{
@@ -107,6 +146,7 @@ struct Seen
     QSet<QString> choices;
     QSet<Pair> pairs;
     QList<QStringList> questions; // answered right: the choice clicked, then the other two
+    QList<QStringList> screens;   // every screen of those: the right answer, then the three choices
     int right = -1;
 };
 
@@ -121,6 +161,7 @@ private slots:
     void everyEncodingPlaysAlike_data();
     void everyEncodingPlaysAlike();
     void noWrongChoiceIsAReadingOfTheKanjiAsked();
+    void noWrongChoiceIsTaughtForTheKanjiAsked();
     void refusedInEveryEncodingAndLanguage_data();
     void refusedInEveryEncodingAndLanguage();
 
@@ -188,6 +229,8 @@ Seen TestTeacherFiles::play(const QString &workingFolder, int right)
             seen.pairs.insert({parts.value(1), parts.value(2)});
         else if (parts[0] == QLatin1String("question"))
             seen.questions.append(parts.mid(1));
+        else if (parts[0] == QLatin1String("screen"))
+            seen.screens.append(parts.mid(1));
         else if (parts[0] == QLatin1String("right"))
             seen.right = parts.value(1).toInt();
     }
@@ -279,6 +322,51 @@ void TestTeacherFiles::noWrongChoiceIsAReadingOfTheKanjiAsked()
     // Most kanji came up, and most of them with readings to leave out.
     QVERIFY2(asked.size() >= 15, qPrintable(QString::number(asked.size())));
     QVERIFY2(askedWithReadings.size() >= 10, qPrintable(QString::number(askedWithReadings.size())));
+}
+
+// Every screen of every question, misses included, through two passes of
+// the file and the ends of passes where few entries are left: no wrong
+// choice is a reading of the kanji asked, and チョウ and ちょう never stand
+// side by side.
+void TestTeacherFiles::noWrongChoiceIsTaughtForTheKanjiAsked()
+{
+    QHash<QString, QStringList> alsoRight;
+    QList<Pair> pairs;
+    for (const SharedReading &entry : taughtReadings()) {
+        alsoRight.insert(entry.answer, entry.alsoRight);
+        pairs.append({entry.prompt, entry.answer});
+    }
+    QCOMPARE(alsoRight.size(), pairs.size());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(folder.filePath(FileName), encoded(levelFileText(pairs), "CP932", false));
+    if (QTest::currentTestFailed())
+        return;
+
+    constexpr int Right = 55;
+    const Seen seen = play(folder.path(), Right);
+    QCOMPARE(seen.exitCode, 0);
+    QCOMPARE(seen.right, Right);
+    QSet<QString> asked;
+    QSet<QString> askedWithReadings;
+    for (const QStringList &screen : seen.screens) {
+        QCOMPARE(screen.size(), 4);
+        const QString &right = screen[0];
+        QVERIFY2(alsoRight.contains(right), qPrintable(right));
+        asked.insert(right);
+        QStringList wrong = screen.mid(1);
+        QVERIFY2(wrong.removeOne(right), qPrintable(screen.join(u' ')));
+        if (!alsoRight[right].isEmpty())
+            askedWithReadings.insert(right);
+        for (const QString &other : wrong) {
+            QVERIFY2(alsoRight.contains(other), qPrintable(other));
+            QVERIFY2(!alsoRight[right].contains(other), qPrintable(screen.join(u' ')));
+        }
+        QVERIFY2(!(wrong.contains(u"チョウ"_qs) && wrong.contains(u"ちょう"_qs)), qPrintable(screen.join(u' ')));
+    }
+    // Most kanji came up, and most of them with readings to leave out.
+    QVERIFY2(asked.size() >= 22, qPrintable(QString::number(asked.size())));
+    QVERIFY2(askedWithReadings.size() >= 12, qPrintable(QString::number(askedWithReadings.size())));
 }
 
 void TestTeacherFiles::refusedInEveryEncodingAndLanguage_data()

@@ -95,7 +95,7 @@ private slots:
     {
         EditorFixture f;
         Entries entries = Five;
-        entries[3].second = u"イチ"_s;
+        entries[3].second = u"シ・よっつ・よん"_s;
         f.folder.writeEntries(1, entries);
         QVERIFY(f.open());
 
@@ -103,7 +103,9 @@ private slots:
         QVERIFY(!icon.value<QIcon>().isNull());
         QVERIFY(!f.model(1)->headerData(2, Qt::Vertical, Qt::DecorationRole).isValid());
         const QString tip = f.model(1)->headerData(3, Qt::Vertical, Qt::ToolTipRole).toString();
-        QCOMPARE(tip, u"the answer \"イチ\" repeats line 1; two choices may look the same."_s);
+        QCOMPARE(tip,
+                 u"the answer \"シ・よっつ・よん\" is wider than the choice box (7 full-width characters) and is "
+                 u"drawn squeezed."_s);
         QCOMPARE(f.model(1)->index(3, Answer).data(Qt::ToolTipRole).toString(), tip);
 
         auto *list = f.child<QListWidget>(1, u"problemList"_s);
@@ -138,11 +140,12 @@ private slots:
         QCOMPARE(f.child<QLabel>(1, u"problemsHeading"_s)->text(),
                  u"The check finds nothing to warn of on this page."_s);
 
-        f.type(1, 4, Answer, u"ニ"_s, false);
+        f.type(1, 4, Answer, u"ゴ・いつつのはなし"_s, false);
         QCOMPARE(f.cell(1, 4, Answer), u"ゴ"_s); // not committed
         QVERIFY(f.window->findChild<QAction *>(u"saveAction"_s)->isEnabled());
         QCOMPARE(listed(list),
-                 QStringList{u"Line 5: the answer \"ニ\" repeats line 2; two choices may look the same."_s});
+                 QStringList{u"Line 5: the answer \"ゴ・いつつのはなし\" is wider than the choice box (7 full-width "
+                             u"characters) and is drawn squeezed."_s});
         QVERIFY(!f.model(1)->headerData(4, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

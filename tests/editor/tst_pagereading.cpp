@@ -113,7 +113,7 @@ private slots:
         QTest::addRow("clean") << numbered(5) << QString();
         LevelEntries repeated = numbered(5);
         repeated[3].answer = u"A1"_s;
-        QTest::addRow("repeated answer") << repeated << u"w3"_s;
+        QTest::addRow("repeated answer, a note") << repeated << u"?3"_s;
         LevelEntries empties = numbered(6);
         empties[1].prompt.clear();
         empties[4].answer.clear();

@@ -31,22 +31,6 @@ struct LevelAfter
     bool newRun = false; // the bank was read again and the solved pair emptied
 };
 
-// The draws that make the first question of a level-1 file of `entries`
-// entries offer `alternatives` beside entry 0.
-QList<double> alternativeDraws(int entries, const QList<int> &alternatives)
-{
-    QList<int> free;
-    for (int entry = 1; entry < entries; ++entry)
-        free.append(entry);
-    QList<double> draws;
-    for (int alternative : alternatives) {
-        const qsizetype n = free.indexOf(alternative);
-        draws.append((double(n) + 0.5) / double(free.size()));
-        free.removeAt(n);
-    }
-    return draws;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Counts)
@@ -287,34 +271,37 @@ void TestAnswering::levelUp()
 }
 
 // Two entries share the reading ひ; whichever ひ the child clicks is right.
-// Selection leaves a second ひ out of 日's choices where it can: here three
-// of the five entries read ひ, too many to leave out, so it may stand beside
-// the answer.
+// Selection leaves a second ひ out of 日's choices while two other readings
+// can fill them: with only き beside three ひ, one ひ stands beside the
+// answer, and the others go behind it.
 void TestAnswering::identicalAnswerTexts_data()
 {
-    QTest::addColumn<QList<int>>("alternatives"); // entries beside 日, entry 0
-    QTest::addColumn<double>("answerDraw");       // where the answer stands
-    QTest::addColumn<QString>("choices");         // as shown
+    QTest::addColumn<Entries>("entries");     // 日 asked first
+    QTest::addColumn<QList<double>>("draws"); // the alternatives', then the answer's place
+    QTest::addColumn<QString>("choices");     // as shown
     QTest::addColumn<int>("clicked");
     QTest::addColumn<bool>("right");
 
-    QTest::addRow("the other ひ") << QList<int>{1, 2, 3} << 0.7 << "ひ き ひ" << 1 << true;
-    QTest::addRow("the ひ at the answer's place") << QList<int>{1, 2, 3} << 0.7 << "ひ き ひ" << 3 << true;
-    QTest::addRow("another reading beside two ひ") << QList<int>{1, 2, 3} << 0.7 << "ひ き ひ" << 2 << false;
-    QTest::addRow("the other ひ in the middle") << QList<int>{2, 1, 3} << 0.0 << "ひ ひ みず" << 2 << true;
-    QTest::addRow("the twin covered by the answer") << QList<int>{1, 2, 3} << 0.0 << "ひ き みず" << 2 << false;
+    const Entries threeHi{{"日", "ひ"}, {"火", "ひ"}, {"木", "き"}, {"灯", "ひ"}, {"陽", "ひ"}};
+    // き first, the only other reading; then two ひ, one behind the answer.
+    const QList<double> third{0.0, 0.0, 0.0, 0.7};
+    QTest::addRow("the other ひ") << threeHi << third << "き ひ ひ" << 2 << true;
+    QTest::addRow("the ひ at the answer's place") << threeHi << third << "き ひ ひ" << 3 << true;
+    QTest::addRow("another reading beside two ひ") << threeHi << third << "き ひ ひ" << 1 << false;
+    QTest::addRow("the other ひ last") << threeHi << QList<double>{0.0, 0.0, 0.0, 0.0} << "ひ き ひ" << 3 << true;
+    const Entries twoOthers{{"日", "ひ"}, {"火", "ひ"}, {"木", "き"}, {"水", "みず"}, {"灯", "ひ"}};
+    QTest::addRow("the twin kept out") << twoOthers << third << "き みず ひ" << 2 << false;
 }
 
 void TestAnswering::identicalAnswerTexts()
 {
-    QFETCH(QList<int>, alternatives);
-    QFETCH(double, answerDraw);
+    QFETCH(Entries, entries);
+    QFETCH(QList<double>, draws);
     QFETCH(QString, choices);
     QFETCH(int, clicked);
     QFETCH(bool, right);
 
-    const Entries entries{{"日", "ひ"}, {"火", "ひ"}, {"木", "き"}, {"水", "みず"}, {"灯", "ひ"}};
-    QuizFixture quiz({.levelOne = entries, .draws = alternativeDraws(int(entries.size()), alternatives) << answerDraw});
+    QuizFixture quiz({.levelOne = entries, .draws = draws});
     QCOMPARE(quiz.prompt(), QStringLiteral("日"));
     QStringList shown;
     for (int k = 1; k <= Question::ChoiceCount; ++k)

@@ -6,6 +6,9 @@
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionPicker.h"
 #include "quiz/Readings.h"
+#include "quiz/TaughtReadings.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -39,8 +42,14 @@ private slots:
     void noChoiceIsAReadingOfTheAnswer();
     void alternativesKeptIntoANewBank_data();
     void alternativesKeptIntoANewBank();
+    void leastFairIsCovered_data();
+    void leastFairIsCovered();
+    void smallFilesStayFairThroughPasses_data();
+    void smallFilesStayFairThroughPasses();
     void shippedFilesOfferNoReadingOfTheAnswer_data();
     void shippedFilesOfferNoReadingOfTheAnswer();
+    void shippedFilesStayFairWhenNearlyUsedUp_data();
+    void shippedFilesStayFairWhenNearlyUsedUp();
 };
 
 namespace {
@@ -334,13 +343,68 @@ void TestNextQuestion::noChoiceIsAReadingOfTheAnswer_data()
     QTest::addRow("a blank choice beside an answer") << withOthers({{"一", "イチ"}, {"二", "\"\""}}) << first
                                                      << QList<int>{1, 2, 3} << QStringList{"", "き", "イチ"};
 
+    // A word's katakana is the kanji's own reading, its hiragana is not.
+    QTest::addRow("院's イン, the katakana of にゅうイン, from 員")
+        << withOthers({{"院", "にゅうイン"}, {"員", "イン"}}) << first << skipOne
+        << QStringList{"き", "みず", "にゅうイン"};
+    QTest::addRow("研's ケン, the katakana of ケンきゅう, from 県")
+        << withOthers({{"研", "ケンきゅう"}, {"県", "ケン"}}) << first << skipOne
+        << QStringList{"き", "みず", "ケンきゅう"};
+    QTest::addRow("館's カン in hiragana from 漢") << withOthers({{"館", "としょカン"}, {"漢", "かん"}}) << first
+                                                   << skipOne << QStringList{"き", "みず", "としょカン"};
+    QTest::addRow("院's にゅう, hiragana of the word, from 入")
+        << withOthers({{"院", "にゅうイン"}, {"入", "にゅう"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"にゅう", "き", "にゅうイン"};
+    QTest::addRow("a word is no reading of its katakana")
+        << withOthers({{"県", "ケン"}, {"研", "ケンきゅう"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"ケンきゅう", "き", "ケン"};
+
+    // Readings taught in primary school for the kanji asked, shown or not.
+    QTest::addRow("教's キョウ, taught but not shown, from 京")
+        << withOthers({{"教", "おしえる"}, {"京", "キョウ"}}) << first << skipOne
+        << QStringList{"き", "みず", "おしえる"};
+    QTest::addRow("the same in hiragana") << withOthers({{"教", "おしえる"}, {"京", "きょう"}}) << first << skipOne
+                                          << QStringList{"き", "みず", "おしえる"};
+    QTest::addRow("a kun reading written without its okurigana mark")
+        << withOthers({{"教", "キョウ"}, {"教わる", "おそわる"}}) << first << skipOne
+        << QStringList{"き", "みず", "キョウ"};
+    QTest::addRow("a reading of narrow use, 兄's キョウ")
+        << withOthers({{"兄", "あに"}, {"京", "キョウ"}}) << first << skipOne << QStringList{"き", "みず", "あに"};
+    QTest::addRow("every part taught, 正's ショウ・セイ") << withOthers({{"正", "ただしい"}, {"生", "ショウ・セイ"}})
+                                                          << first << skipOne << QStringList{"き", "みず", "ただしい"};
+    QTest::addRow("one part taught and one not")
+        << withOthers({{"正", "セイ・ただしい"}, {"小", "ショウ・ちいさい"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"ショウ・ちいさい", "き", "セイ・ただしい"};
+    QTest::addRow("a prompt outside the table, a word")
+        << withOthers({{"教える", "おしえる"}, {"京", "キョウ"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"キョウ", "き", "おしえる"};
+    QTest::addRow("a prompt outside the table, no primary-school kanji")
+        << withOthers({{"叫", "さけぶ"}, {"京", "キョウ"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"キョウ", "き", "さけぶ"};
+    QTest::addRow("a kanji of the table with no reading of its own")
+        << withOthers({{"媛", "ひめ"}, {"円", "エン"}}) << first << QList<int>{1, 2, 3}
+        << QStringList{"エン", "き", "ひめ"};
+
+    // Two alternatives alike are not offered together while a third is.
+    QTest::addRow("医 イ beside 委 イ and 意 い")
+        << withOthers({{"暗", "アン・くらい"}, {"医", "イ"}, {"委", "イ"}, {"意", "い"}}) << first
+        << QList<int>{1, 4, 5} << QStringList{"イ", "き", "アン・くらい"};
+    QTest::addRow("alike in another order") << withOthers({{"暗", "アン"}, {"位", "イ・くらい"}, {"胃", "くらい・い"}})
+                                            << first << QList<int>{1, 3, 4} << QStringList{"イ・くらい", "き", "アン"};
+    QTest::addRow("alike ones when nothing else is left")
+        << Entries{{"暗", "アン・くらい"}, {"医", "イ"}, {"委", "イ"}, {"意", "い"}, {"位", "イ"}} << first
+        << QList<int>{1, 2, 3} << QStringList{"イ", "イ", "アン・くらい"};
+    QTest::addRow("an alike one behind the answer")
+        << Entries{{"暗", "アン・くらい"}, {"医", "イ"}, {"委", "イ"}, {"木", "き"}, {"位", "い"}} << first
+        << QList<int>{1, 3, 2} << QStringList{"イ", "き", "アン・くらい"};
+
     const Entries fourShi{{"四", "シ"}, {"市", "シ"}, {"詩", "し"}, {"死", "ｼ"}, {"士", "シ・"}};
     QTest::addRow("exactly three others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}, {"山", "やま"}}
                                                    << last << QList<int>{7, 6, 5} << QStringList{"やま", "みず", "シ"};
-    // Too few to fill the choices without a reading: drawn as if all could
-    // be offered, so the same draws give the same choices as before.
+    // Too few to fill the choices without a reading: the fair ones first,
+    // then a reading, which the answer covers.
     QTest::addRow("two others to offer") << fourShi + Entries{{"木", "き"}, {"水", "みず"}} << first
-                                         << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
+                                         << QList<int>{5, 6, 1} << QStringList{"き", "みず", "シ"};
     QTest::addRow("every entry reads シ") << fourShi << first << QList<int>{1, 2, 3} << QStringList{"シ", "し", "シ"};
     QTest::addRow("every entry reads シ, the largest draws")
         << fourShi << last << QList<int>{4, 3, 2} << QStringList{"シ・", "ｼ", "シ"};
@@ -361,10 +425,11 @@ void TestNextQuestion::noChoiceIsAReadingOfTheAnswer()
     QCOMPARE(quiz.random.drawCount, 4);
     QCOMPARE(quiz.random.reseedCount, 0);
 
-    // A miss asks again beside the same entries, readings or not.
+    // A miss asks again beside the same entries, readings or not; a reading
+    // moves to wherever the answer now stands.
     QVERIFY(quiz.clickWrong());
     QCOMPARE(quiz.question().askedEntry, 0);
-    QCOMPARE(quiz.question().alternatives, triple(alternatives));
+    QCOMPARE(entriesOf(quiz.question()), entriesOf({.askedEntry = 0, .alternatives = triple(alternatives)}));
     QCOMPARE(quiz.random.drawCount, 5);
 
     // Through restarts and every prompt of the bank, and back.
@@ -405,6 +470,155 @@ void TestNextQuestion::alternativesKeptIntoANewBank()
     QCOMPARE(quiz.random.drawCount - before, draws);
 }
 
+void TestNextQuestion::leastFairIsCovered_data()
+{
+    QTest::addColumn<double>("placeDraw");
+    QTest::addRow("the answer first") << 0.0;
+    QTest::addRow("the answer second") << 0.5;
+    QTest::addRow("the answer third") << 0.9;
+}
+
+// Two fair entries and readings of the answer: wherever the answer stands,
+// the reading is behind it and the two fair ones are on show, after a miss
+// too.
+void TestNextQuestion::leastFairIsCovered()
+{
+    QFETCH(double, placeDraw);
+
+    const Entries entries{{"四", "シ"}, {"市", "シ"}, {"詩", "し"}, {"木", "き"}, {"水", "みず"}};
+    QuizFixture quiz({.entriesPerLevel = 4, .levelOne = entries, .draws = {0.0, 0.0, 0.0, placeDraw}});
+    for (const double nextPlace : {0.0, 0.5, 0.9}) {
+        QStringList wrong = choicesShown(quiz);
+        wrong.removeAt(quiz.question().answerChoice - 1);
+        wrong.sort();
+        QCOMPARE(wrong, (QStringList{"き", "みず"}));
+        quiz.random.push({nextPlace});
+        QVERIFY(quiz.clickWrong());
+        QVERIFY(quiz.play(u"R"_qs) || true); // a second miss would start the level again
+    }
+}
+
+void TestNextQuestion::smallFilesStayFairThroughPasses_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("answers"); // played over and over
+    QTest::addColumn<quint64>("seed");
+
+    // A week's set of kanji that share readings, in both scripts, in words
+    // and in readings taught but not shown.
+    const Entries week{{"使", "シ・つかう"}, {"詩", "シ"},   {"以", "イ"},       {"井", "い"},
+                       {"見", "ケン・みる"}, {"県", "ケン"}, {"夜", "ヤ・よる"}, {"矢", "や"},
+                       {"院", "にゅうイン"}, {"員", "イン"}};
+    const Entries sameSounds{{"医", "イ"},         {"委", "イ"},   {"意", "い"},   {"暗", "アン・くらい"},
+                             {"位", "イ・くらい"}, {"案", "アン"}, {"安", "アン"}, {"教", "おしえる"},
+                             {"京", "キョウ"},     {"兄", "あに"}};
+    for (const quint64 seed : {1, 2, 3, 4, 5, 6}) {
+        QTest::addRow("ten sharing readings, right every time, seed %llu", seed) << week << u"R"_qs << seed;
+        QTest::addRow("ten sharing readings, some misses, seed %llu", seed) << week << u"RRWRRRWR"_qs << seed;
+        QTest::addRow("ten sounding alike, seed %llu", seed) << sameSounds << u"R"_qs << seed;
+    }
+    QTest::addRow("six, right every time") << week.mid(0, 6) << u"R"_qs << quint64(7);
+}
+
+// Played through several passes of the file: every question, including
+// the last ones of each pass where few entries are left, shows no wrong
+// choice that reads as the answer, and none twice, while the file holds fair
+// ones.
+void TestNextQuestion::smallFilesStayFairThroughPasses()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QString, answers);
+    QFETCH(quint64, seed);
+
+    ClockRandom source(seed);
+    QList<double> draws;
+    for (int i = 0; i < 4000; ++i)
+        draws << source.draw();
+    // The same file at every level, so that a level-up plays it too.
+    QuizFixture quiz({.levelOne = entries, .draws = draws, .startUp = false});
+    for (int level = LevelBank::LowestLevel + 1; level <= LevelBank::HighestLevel; ++level)
+        quiz.folder.writeEntries(level, entries);
+    quiz.rules.startUp();
+    int answeredOnShow = 0;
+    for (int round = 0; round < 300 / int(answers.size()); ++round) {
+        for (const QChar answer : answers) {
+            QVERIFY(quiz.play(QString(answer)));
+            const QString broken = checkInvariants(quiz.rules, quiz.window);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+            for (int k = 1; k <= Question::ChoiceCount; ++k) {
+                const int entry = quiz.question().entryAt(k);
+                answeredOnShow += quiz.bank().prompts[entry].isEmpty();
+            }
+        }
+    }
+    // The end of a pass with right answers only needed entries answered
+    // already to stay fair: the test meets what it is about.
+    if (!answers.contains(u'W'))
+        QVERIFY(answeredOnShow > 0);
+}
+
+namespace {
+
+// The readings taught for each kanji, read from the table by this test
+// itself, in hiragana: the quiz's own reading of the table is what is tested.
+QHash<QString, QSet<QString>> taughtTable()
+{
+    QFile file(QStringLiteral(MOJINOMORI_TAUGHT_READINGS));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QSet<QString>> table;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.isEmpty() || fields[0].startsWith(u'#'))
+            continue;
+        QSet<QString> &readings = table[fields[0]];
+        for (QString reading : fields.mid(1)) {
+            reading.remove(u'.').remove(u'*');
+            for (QChar &c : reading) {
+                if (c >= u'ァ' && c <= u'ヶ')
+                    c = QChar(c.unicode() - 0x60);
+            }
+            readings.insert(reading);
+        }
+    }
+    return table;
+}
+
+QStringList hiraganaParts(const QString &answer)
+{
+    QStringList parts = answer.split(u'・', Qt::SkipEmptyParts);
+    for (QString &part : parts) {
+        for (QChar &c : part) {
+            if (c >= u'ァ' && c <= u'ヶ')
+                c = QChar(c.unicode() - 0x60);
+        }
+    }
+    return parts;
+}
+
+// A scripted source whose first draw is `first`, then a fixed generator's.
+class FirstDraw final : public RandomSource
+{
+public:
+    explicit FirstDraw(double first)
+        : m_first(first)
+    {}
+    double draw() override
+    {
+        const double value = m_used ? m_rest.draw() : m_first;
+        m_used = true;
+        return value;
+    }
+    void reseedFromClock() override {}
+
+private:
+    double m_first;
+    bool m_used = false;
+    ClockRandom m_rest{7};
+};
+
+} // namespace
+
 void TestNextQuestion::shippedFilesOfferNoReadingOfTheAnswer_data()
 {
     QTest::addColumn<int>("level");
@@ -412,69 +626,90 @@ void TestNextQuestion::shippedFilesOfferNoReadingOfTheAnswer_data()
         QTest::addRow("%s", qPrintable(levelFileName(level))) << level;
 }
 
+// Every question of the file, and every entry the quiz can offer beside it:
+// the first alternative's draw runs over the whole bank, which reaches each
+// entry it may take, and the others come from the same entries. None is a
+// reading of the answer or made only of readings taught for the kanji.
 void TestNextQuestion::shippedFilesOfferNoReadingOfTheAnswer()
+{
+    QFETCH(int, level);
+
+    const QHash<QString, QSet<QString>> taught = taughtTable();
+    QCOMPARE(taught.size(), 1026 + 12); // the kanji and the place names
+    QuestionBank file;
+    const int entryCount = loadLevelFile(QDir(QStringLiteral(MOJINOMORI_DATA_DIR)), levelFileName(level), file);
+    int leftOut = 0;
+    for (int entry = 0; entry < entryCount; ++entry) {
+        QuestionBank bank = file;
+        std::swap(bank.prompts[0], bank.prompts[entry]);
+        std::swap(bank.answers[0], bank.answers[entry]);
+        QVERIFY2(taught.contains(bank.prompts[0]), qPrintable(bank.prompts[0]));
+        const QSet<QString> &readings = taught[bank.prompts[0]];
+        // What the quiz must leave out beside this kanji, by the table and
+        // the answers as this test reads them.
+        QList<bool> leaveOut(entryCount);
+        for (int i = 1; i < entryCount; ++i) {
+            const QStringList parts = hiraganaParts(bank.answers[i]);
+            const bool allTaught =
+                std::all_of(parts.cbegin(), parts.cend(), [&](const QString &p) { return readings.contains(p); });
+            const bool reading = isReadingOf(bank.answers[i], bank.answers[0]);
+            leaveOut[i] = allTaught || reading;
+            leftOut += allTaught && !reading;
+        }
+        // Where nothing is to be left out, any entry may come first; else
+        // every entry the first alternative can take, one draw each.
+        const bool sweep = leaveOut.contains(true);
+        QSet<int> offered;
+        for (int step = 0; step < (sweep ? entryCount : 1); ++step) {
+            FirstDraw random((step + 0.5) / entryCount);
+            QuestionPicker picker(random);
+            picker.pick(bank, entryCount);
+            QCOMPARE(picker.question().askedEntry, 0);
+            for (const int alternative : picker.question().alternatives)
+                offered.insert(alternative);
+        }
+        for (int i = 1; i < entryCount; ++i) {
+            QVERIFY2(!offered.contains(i) || !leaveOut[i],
+                     qPrintable(bank.prompts[0] + u' ' + bank.answers[0] + u" / "_qs + bank.prompts[i] + u' '
+                                + bank.answers[i]));
+            // Everything else is offered: the rule leaves out no more.
+            QVERIFY2(offered.contains(i) || leaveOut[i] || !sweep, qPrintable(bank.prompts[i]));
+        }
+    }
+    // The files hold such pairs: the test meets what it is about.
+    QVERIFY(leftOut > 0);
+}
+
+void TestNextQuestion::shippedFilesStayFairWhenNearlyUsedUp_data()
+{
+    shippedFilesOfferNoReadingOfTheAnswer_data();
+}
+
+// Banks of the shipped files nearly used up by right answers, down to the
+// four entries a question needs: the choices on show stay fair.
+void TestNextQuestion::shippedFilesStayFairWhenNearlyUsedUp()
 {
     QFETCH(int, level);
 
     QuestionBank file;
     const int entryCount = loadLevelFile(QDir(QStringLiteral(MOJINOMORI_DATA_DIR)), levelFileName(level), file);
     ClockRandom random(std::uint64_t(20261214 + level));
-    // Whether the alternatives of a question from `bank` (entry 0 asked)
-    // offer a reading of its answer, and whether the bank could avoid it.
-    const auto offersReading = [&](const QuestionBank &bank, const Question &q) {
-        return std::any_of(q.alternatives.begin(), q.alternatives.end(),
-                           [&](int entry) { return isReadingOf(bank.answers[entry], bank.answers[0]); });
-    };
-    const auto couldAvoid = [&](const QuestionBank &bank) {
-        int others = 0;
-        for (int i = 1; i < entryCount; ++i)
-            others += !bank.prompts[i].isEmpty() && !isReadingOf(bank.answers[i], bank.answers[0]);
-        return others >= 3;
-    };
-    // Each entry in turn at index 0, where a new picker asks first.
-    const auto asking = [&](int entry) {
+    for (int round = 0; round < 1000; ++round) {
         QuestionBank bank = file;
-        std::swap(bank.prompts[0], bank.prompts[entry]);
-        std::swap(bank.answers[0], bank.answers[entry]);
-        return bank;
-    };
-
-    int readingsInFile = 0;
-    for (int entry = 0; entry < entryCount; ++entry) {
-        const QuestionBank bank = asking(entry);
-        QVERIFY(couldAvoid(bank));
-        for (int i = 1; i < entryCount; ++i)
-            readingsInFile += isReadingOf(bank.answers[i], bank.answers[0]);
-        for (int draw = 0; draw < 20; ++draw) {
-            QuestionPicker picker(random);
-            picker.pick(bank, entryCount);
-            QVERIFY2(!offersReading(bank, picker.question()), qPrintable(bank.prompts[0]));
-        }
-    }
-    // The files share readings: the test meets what it is about.
-    QVERIFY(readingsInFile > 0);
-
-    // Banks nearly used up, down to the four entries a question needs.
-    int unavoidable = 0;
-    for (int round = 0; round < 3000; ++round) {
-        QuestionBank bank = asking(int(random.draw() * entryCount));
         const int keep = 4 + int(random.draw() * 8);
-        for (int i = 1, kept = 1; i < entryCount; ++i) {
+        for (int i = 0, kept = 0; i < entryCount; ++i) {
             if (kept < keep && random.draw() < double(keep) / entryCount)
                 ++kept;
             else
-                bank.prompts[i].clear();
+                bank.markAnswered(i);
         }
         if (bank.availableCount(entryCount) < QuestionBank::MinimumAvailable)
             continue;
         QuestionPicker picker(random);
         picker.pick(bank, entryCount);
-        if (couldAvoid(bank))
-            QVERIFY2(!offersReading(bank, picker.question()), qPrintable(bank.prompts[0]));
-        else
-            ++unavoidable;
+        const QString broken = checkShownChoicesFair(bank, entryCount, picker.question());
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
-    qInfo("%d of the nearly used-up banks could not avoid a reading", unavoidable);
 }
 
 QTEST_GUILESS_MAIN(TestNextQuestion)

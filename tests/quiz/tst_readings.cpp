@@ -1,5 +1,6 @@
 // When a text offered as a choice is itself a reading of the answer asked.
 #include "quiz/Readings.h"
+#include "quiz/TaughtReadings.h"
 
 #include <QTest>
 
@@ -10,6 +11,12 @@ class TestReadings : public QObject
 private slots:
     void isReadingOf_data();
     void isReadingOf();
+    void isAlike_data();
+    void isAlike();
+    void taughtReadings_data();
+    void taughtReadings();
+    void primarySchoolTable_data();
+    void primarySchoolTable();
 };
 
 void TestReadings::isReadingOf_data()
@@ -30,6 +37,22 @@ void TestReadings::isReadingOf_data()
     QTest::addRow("the start of a kun reading") << u"つか"_qs << u"シ・つかう"_qs << false;
     QTest::addRow("a text that holds the answer") << u"シシ"_qs << u"シ"_qs << false;
     QTest::addRow("kanji in an answer") << u"一つ"_qs << u"イチ・一つ"_qs << true;
+
+    // A word in both scripts holds its kanji's on reading in katakana.
+    QTest::addRow("イン of にゅうイン") << u"イン"_qs << u"にゅうイン"_qs << true;
+    QTest::addRow("いん of にゅうイン") << u"いん"_qs << u"にゅうイン"_qs << true;
+    QTest::addRow("カン of としょカン") << u"カン"_qs << u"としょカン"_qs << true;
+    QTest::addRow("ケン of ケンきゅう") << u"ケン"_qs << u"ケンきゅう"_qs << true;
+    QTest::addRow("ハイ of ハイく") << u"ハイ"_qs << u"ハイく"_qs << true;
+    QTest::addRow("カン of カンじる, beside another reading") << u"カン"_qs << u"カンじる・かんずる"_qs << true;
+    QTest::addRow("half-width ｲﾝ of にゅうイン") << u"ｲﾝ"_qs << u"にゅうイン"_qs << true;
+    QTest::addRow("the hiragana of a word is not") << u"にゅう"_qs << u"にゅうイン"_qs << false;
+    QTest::addRow("nor part of its katakana") << u"イ"_qs << u"にゅうイン"_qs << false;
+    QTest::addRow("a word is no reading of its katakana") << u"ケンきゅう"_qs << u"ケン"_qs << false;
+    QTest::addRow("both runs of a word") << u"ド・ラ"_qs << u"ドきラ"_qs << true;
+    QTest::addRow("a word all in katakana is one reading") << u"ラー"_qs << u"ラーメン"_qs << false;
+    QTest::addRow("ー alone is no run") << u"ー"_qs << u"かーど"_qs << false;
+    QTest::addRow("ー within a run") << u"ラーメン"_qs << u"ラーメンや"_qs << true;
 
     // Katakana and hiragana are one reading.
     QTest::addRow("hiragana of a katakana part") << u"や"_qs << u"ヤ・よる"_qs << true;
@@ -86,6 +109,97 @@ void TestReadings::isReadingOf()
     QFETCH(bool, reading);
 
     QCOMPARE(::isReadingOf(text, answer), reading);
+}
+
+void TestReadings::isAlike_data()
+{
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("alike");
+
+    QTest::addRow("the same text") << u"イ"_qs << u"イ"_qs << true;
+    QTest::addRow("in the other script") << u"イ"_qs << u"い"_qs << true;
+    QTest::addRow("half-width") << u"ｲ"_qs << u"い"_qs << true;
+    QTest::addRow("parts in another order") << u"イ・くらい"_qs << u"くらい・い"_qs << true;
+    QTest::addRow("a separator more") << u"シ・"_qs << u"シ"_qs << true;
+    QTest::addRow("one part more") << u"イ"_qs << u"イ・くらい"_qs << false;
+    QTest::addRow("a word and its katakana") << u"イン"_qs << u"にゅうイン"_qs << false;
+    QTest::addRow("different readings") << u"イ"_qs << u"アン"_qs << false;
+    QTest::addRow("two blank texts") << QString() << u"・"_qs << true;
+    QTest::addRow("a blank text and a reading") << QString() << u"イ"_qs << false;
+}
+
+void TestReadings::isAlike()
+{
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, alike);
+
+    QCOMPARE(Readings(one).isAlike(Readings(other)), alike);
+    QCOMPARE(Readings(other).isAlike(Readings(one)), alike);
+}
+
+void TestReadings::taughtReadings_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QStringList>("taught");
+
+    QTest::addRow("on and kun, okurigana marks dropped")
+        << u"教"_qs << QStringList{u"きょう"_qs, u"おしえる"_qs, u"おそわる"_qs};
+    QTest::addRow("a reading of narrow use") << u"兄"_qs << QStringList{u"きょう"_qs, u"あに"_qs};
+    QTest::addRow("blanks around the prompt")
+        << u" 教 "_qs << QStringList{u"きょう"_qs, u"おしえる"_qs, u"おそわる"_qs};
+    QTest::addRow("a compatibility ideograph") << u"\uF9BE"_qs << QStringList{u"りょう"_qs};
+    QTest::addRow("a kanji without a reading of its own") << u"媛"_qs << QStringList{};
+    QTest::addRow("a place name read as a whole") << u"愛媛"_qs << QStringList{};
+    QTest::addRow("a word") << u"教える"_qs << QStringList{};
+    QTest::addRow("kana") << u"き"_qs << QStringList{};
+    QTest::addRow("a kanji outside the table") << u"叫"_qs << QStringList{};
+    QTest::addRow("nothing") << QString() << QStringList{};
+}
+
+// A small table in the built-in one's format.
+void TestReadings::taughtReadings()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QStringList, taught);
+
+    const TaughtReadings table(QByteArray("# comment 教 シ\n"
+                                          "教 キョウ おし.える おそ.わる\n"
+                                          "\n"
+                                          "兄 キョウ* あに\r\n"
+                                          "料 リョウ\n"
+                                          "媛\n"
+                                          "愛媛 えひめ\n"));
+    QCOMPARE(table.kanjiCount(), 4);
+    QCOMPARE(table.of(prompt), taught);
+}
+
+void TestReadings::primarySchoolTable_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<bool>("taught");
+
+    QTest::addRow("教 キョウ") << u"教"_qs << u"キョウ"_qs << true;
+    QTest::addRow("教 おしえる") << u"教"_qs << u"おしえる"_qs << true;
+    QTest::addRow("正 ショウ") << u"正"_qs << u"しょう"_qs << true;
+    QTest::addRow("久 キュウ") << u"久"_qs << u"キュウ"_qs << true;
+    QTest::addRow("六 むい, of narrow use") << u"六"_qs << u"むい"_qs << true;
+    QTest::addRow("院 has no kun reading") << u"院"_qs << u"にゅう"_qs << false;
+    QTest::addRow("教 is not シ") << u"教"_qs << u"シ"_qs << false;
+}
+
+// The table built into the program: the 1026 kanji of the grade table.
+void TestReadings::primarySchoolTable()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, reading);
+    QFETCH(bool, taught);
+
+    const TaughtReadings &table = TaughtReadings::primarySchool();
+    QCOMPARE(table.kanjiCount(), 1026);
+    QCOMPARE(Readings(reading).areReadingsOf(askedReadings(prompt, u"・"_qs)), taught);
 }
 
 QTEST_GUILESS_MAIN(TestReadings)

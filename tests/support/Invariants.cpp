@@ -3,7 +3,12 @@
 #include "FakeWindow.h"
 #include "quiz/QuizRules.h"
 
+#include "quiz/TaughtReadings.h"
+
 #include <QList>
+#include <QSet>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -80,12 +85,41 @@ QString checkInvariants(const QuizRules &rules, const FakeWindow &window)
     QList<int> entries{question.askedEntry};
     entries.append(QList<int>(question.alternatives.begin(), question.alternatives.end()));
     for (int i = 0; i < entries.size(); ++i) {
-        if (bank.prompts[entries[i]].isEmpty())
-            return QStringLiteral("alternative %1 is used").arg(entries[i]);
+        if (bank.prompts[entries[i]].isEmpty() && !bank.answered.test(std::size_t(entries[i])))
+            return QStringLiteral("alternative %1 was never asked").arg(entries[i]);
         for (int j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j])
                 return QStringLiteral("entry %1 twice in one question").arg(entries[i]);
         }
     }
+    return checkShownChoicesFair(bank, entryCount, question);
+}
+
+QString checkShownChoicesFair(const QuestionBank &bank, int entryCount, const Question &question)
+{
+    const int asked = question.askedEntry;
+    const Readings right = askedReadings(bank.prompts[asked], bank.answers[asked]);
+    // The entries the bank could offer fairly, and how many different
+    // things they say.
+    qsizetype fair = 0;
+    QSet<QString> unlike;
+    for (int i = 0; i < entryCount; ++i) {
+        const bool offerable = !bank.prompts[i].isEmpty() || bank.answered.test(std::size_t(i));
+        const Readings readings(bank.answers[i]);
+        if (i == asked || !offerable || readings.areReadingsOf(right))
+            continue;
+        ++fair;
+        unlike.insert(readings.alikeKey());
+    }
+    QList<Readings> shown;
+    for (int k = 1; k <= Question::ChoiceCount; ++k) {
+        if (k != question.answerChoice)
+            shown.append(Readings(bank.answers[question.alternatives[k - 1]]));
+    }
+    const auto isTrap = [&](const Readings &r) { return r.areReadingsOf(right); };
+    if (fair >= shown.size() && std::any_of(shown.cbegin(), shown.cend(), isTrap))
+        return QStringLiteral("a wrong choice beside %1 reads as its answer").arg(bank.prompts[asked]);
+    if (unlike.size() >= shown.size() && shown[0].isAlike(shown[1]))
+        return QStringLiteral("two wrong choices beside %1 alike").arg(bank.prompts[asked]);
     return {};
 }

@@ -8,6 +8,9 @@
 //   question <TAB> right <TAB> other <TAB> other
 //                                  the choices of a question answered right:
 //                                  the one clicked, then the other two
+//   screen <TAB> right <TAB> c1 <TAB> c2 <TAB> c3
+//                                  every set of choices the question showed,
+//                                  misses included, after its right answer
 //   right <TAB> count              right answers given, at the end
 // then picks 終了. MOJINOMORI_PROBE_OUT names the file to write and
 // MOJINOMORI_PROBE_RIGHT how many right answers to give.
@@ -70,6 +73,8 @@ private:
             note(QStringLiteral("choice"), choices.last());
         }
 
+        m_screens.append(choices);
+
         // A wrong answer costs points; a right one shows the solved pair.
         QLabel *score = label(QStringLiteral("Label8"));
         const QString before = score->text();
@@ -79,6 +84,9 @@ private:
             return;
         }
         ++m_right;
+        for (const QStringList &screen : std::as_const(m_screens))
+            note(QStringLiteral("screen"), choices[m_next - 1] + u'\t' + screen.join(u'\t'));
+        m_screens.clear();
         choices.move(m_next - 1, 0);
         note(QStringLiteral("question"), choices.join(u'\t'));
         m_next = 1;
@@ -118,6 +126,7 @@ private:
     int m_right = 0;
     QStringList m_lines;
     QSet<QString> m_seen;
+    QList<QStringList> m_screens; // of the question on show
 };
 
 } // namespace
