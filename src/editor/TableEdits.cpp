@@ -96,11 +96,11 @@ bool paste(QTableView &view, LevelTableModel &model, QUndoStack &undoStack, cons
     while (oneLine.endsWith(u'\n') || oneLine.endsWith(u'\r'))
         oneLine.chop(1);
     const bool oneCell = !oneLine.contains(u'\t') && !oneLine.contains(u'\n') && !oneLine.contains(u'\r');
-    const Place place = placeFor(view);
-    if (oneCell && view.currentIndex().isValid() && place.replaced.size() <= 1) {
+    if (oneCell && view.currentIndex().isValid()) {
         const QModelIndex cell = view.currentIndex();
         return cell.data().toString() != oneLine && model.setData(cell, oneLine);
     }
+    const Place place = placeFor(view);
     const SheetText::Sheet sheet = SheetText::parse(text);
     const LevelEntries entries = askForEntries(&view, sheet, place, false);
     put(model, undoStack, place, entries, Text::tr("Paste rows"));
@@ -117,22 +117,16 @@ bool importFile(QTableView &view, LevelTableModel &model, QUndoStack &undoStack,
     }
     const PageReading::Contents contents = PageReading::read(file.bytes);
     const Place place = placeFor(view);
-    LevelEntries entries;
-    if (QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0) {
-        entries = contents.entries;
-    } else {
-        const SheetText::Sheet sheet = SheetText::parse(SheetText::decode(file.bytes, contents.encoding));
-        if (sheet.rows.isEmpty()) {
-            QMessageBox::information(&view, title, Text::tr("%1 holds no questions.").arg(path));
-            return false;
-        }
-        entries = askForEntries(&view, sheet, place, true);
-    }
-    if (entries.isEmpty()) {
-        if (contents.entries.isEmpty())
-            QMessageBox::information(&view, title, Text::tr("%1 holds no questions.").arg(path));
+    const bool levelFile = QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0;
+    const SheetText::Sheet sheet =
+        levelFile ? SheetText::Sheet{} : SheetText::parse(SheetText::decode(file.bytes, contents.encoding));
+    if (levelFile ? contents.entries.isEmpty() : sheet.rows.isEmpty()) {
+        QMessageBox::information(&view, title, Text::tr("%1 holds no questions.").arg(path));
         return false;
     }
+    const LevelEntries entries = levelFile ? contents.entries : askForEntries(&view, sheet, place, true);
+    if (entries.isEmpty())
+        return false; // the teacher cancelled
     put(model, undoStack, place, entries, Text::tr("Add questions from a file"));
     return true;
 }

@@ -32,7 +32,7 @@ void put(LevelTableModel &model, QUndoStack &undoStack, const Place &place, cons
          const QString &what);
 
 // Text copied from a spreadsheet or elsewhere. A single piece of text goes
-// into the current cell; rows go where placeFor() says, after the teacher
+// into the current cell, whatever else is selected; rows go where placeFor() says, after the teacher
 // has seen what they make when they are more than two plain columns.
 // Returns whether the page changed.
 bool paste(QTableView &view, LevelTableModel &model, QUndoStack &undoStack, const QString &text);

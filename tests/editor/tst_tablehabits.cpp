@@ -344,6 +344,21 @@ private slots:
         QTRY_COMPARE(::prompts(f.model(1)), before);
     }
 
+    // A single word pasted is a cell's text, also over rows selected whole.
+    void oneWordOverSelectedRowsFillsTheCurrentCell()
+    {
+        EditorFixture f;
+        f.folder.writeEntries(1, Four);
+        QVERIFY(f.open());
+        f.goTo(1, 1, Prompt);
+        f.table(1)->selectionModel()->select(QItemSelection(f.model(1)->index(1, 0), f.model(1)->index(3, 1)),
+                                             QItemSelectionModel::ClearAndSelect);
+        QGuiApplication::clipboard()->setText(u"森\n"_s);
+        EditorFixture::press(QKeySequence::Paste);
+        QCOMPARE(prompts(f.model(1)), u"一 森 三 四"_s);
+        QCOMPARE(answers(f.model(1)), u"イチ ニ サン シ"_s);
+    }
+
     // Three columns, a header row, or answers listed with 、 are shown
     // before they go in; two plain columns go straight in.
     void pasteShowsWhatASheetMakes_data()
@@ -442,23 +457,43 @@ private slots:
         QCOMPARE(f.page(1)->undoStack()->undoText(), u"Add questions from a file"_s);
     }
 
+    void importCancelledChangesNothing()
+    {
+        EditorFixture f;
+        f.folder.writeEntries(1, Four);
+        QVERIFY(f.open());
+        const QTemporaryDir elsewhere;
+        const QString path = elsewhere.filePath(u"list.csv"_s);
+        writeFile(path, u"悪,アク\r\n"_s.toUtf8());
+        SheetDialogAnswer answer(false);
+        MessageBoxAnswer noMessage = MessageBoxAnswer::button(QMessageBox::Ok);
+        QVERIFY(!f.page(1)->importFile(path));
+        QVERIFY(answer.answered);
+        QVERIFY(!noMessage.answered);
+        QCOMPARE(prompts(f.model(1)), u"一 二 三 四"_s);
+        QVERIFY(!f.page(1)->isModified());
+    }
+
     void importTellsWhyNothingCameIn_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // none: no file
         QTest::addColumn<QString>("message");
-        QTest::addRow("missing") << QByteArray() << u"cannot be read: The file does not exist."_s;
-        QTest::addRow("empty") << QByteArray("") << u"holds no questions"_s;
-        QTest::addRow("blank lines") << QByteArray("\r\n ,\r\n") << u"holds no questions"_s;
+        QTest::addRow("missing") << u"list.csv"_s << QByteArray() << u"cannot be read: The file does not exist."_s;
+        QTest::addRow("empty") << u"list.csv"_s << QByteArray("") << u"holds no questions"_s;
+        QTest::addRow("blank lines") << u"list.csv"_s << QByteArray("\r\n ,\r\n") << u"holds no questions"_s;
+        QTest::addRow("empty level file") << u"2gkanji.dat"_s << QByteArray("\r\n") << u"holds no questions"_s;
     }
     void importTellsWhyNothingCameIn()
     {
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         EditorFixture f;
         f.folder.writeEntries(1, Four);
         QVERIFY(f.open());
         const QTemporaryDir elsewhere;
-        const QString path = elsewhere.filePath(u"list.csv"_s);
+        const QString path = elsewhere.filePath(name);
         if (!bytes.isNull())
             writeFile(path, bytes);
         MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Ok);
