@@ -10,6 +10,7 @@ namespace {
 // again can find and replace them.
 const QString OwnName = QStringLiteral("mojinomoriTranslation");
 const QString QtName = QStringLiteral("qtTranslation");
+const QString QtWordsName = QStringLiteral("qtWordsTranslation");
 
 QTranslator *installed(const QCoreApplication &app, const QString &name)
 {
@@ -35,6 +36,7 @@ void Translation::install(QCoreApplication &app, const QLocale &locale)
     // A translator removes itself from the application as it goes.
     delete installed(app, OwnName);
     delete installed(app, QtName);
+    delete installed(app, QtWordsName);
 
     // The system locale comes from LC_ALL, LC_MESSAGES or LANG (and
     // LANGUAGE) as Qt reads them, whether or not the C library has that
@@ -46,8 +48,10 @@ void Translation::install(QCoreApplication &app, const QLocale &locale)
     // first of the user's languages that Qt happens to have: a German
     // desktop gets English buttons beside the English messages. Lookups go
     // to the last translator installed first; the two share no context.
-    load(app, QtName, QLocale(language(app)), QStringLiteral("qtbase"),
-         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QLocale own(language(app));
+    load(app, QtName, own, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The few words that catalogue lacks, looked up before it.
+    load(app, QtWordsName, own, QStringLiteral("qtwords"), QStringLiteral(":/i18n"));
 }
 
 QString Translation::language(const QCoreApplication &app)

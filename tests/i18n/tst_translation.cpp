@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ namespace {
 
 // A word of English: two Latin letters or more. A mnemonic after a Japanese
 // word, "(&S)", is one letter and no word; "OK" is the Japanese desktops' own
-// word for the button.
+// word for the button, and "Qt" a name.
 const QRegularExpression EnglishWord(u"[A-Za-z]{2,}"_s);
 // Kana or kanji.
 const QRegularExpression JapaneseCharacter(u"[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff66}-\\x{ff9f}]"_s);
@@ -76,7 +77,7 @@ QStringList strays(const QStringList &texts, bool japanese)
             continue;
         }
         for (const QRegularExpressionMatch &word : EnglishWord.globalMatch(text)) {
-            if (word.captured() != u"OK"_s) {
+            if (word.captured() != u"OK"_s && word.captured() != u"Qt"_s) {
                 found << text;
                 break;
             }
@@ -149,6 +150,35 @@ private slots:
         QCOMPARE(strays(texts, japanese).join(u" | "_s), QString());
     }
 
+    // The help of the check and the editor, as --help prints it: every
+    // description in the language of the locale, the options' own names aside.
+    void commandLineHelp_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("japanese");
+        QTest::addRow("Japanese") << u"ja_JP"_s << true;
+        QTest::addRow("English") << u"en_US"_s << false;
+    }
+    void commandLineHelp()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, japanese);
+        Translation::install(*QCoreApplication::instance(), QLocale(locale));
+        QCommandLineParser parser;
+        parser.addHelpOption();
+        parser.addVersionOption();
+        QStringList texts;
+        for (const QString &line : parser.helpText().split(u'\n', Qt::SkipEmptyParts)) {
+            QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            words.removeIf([](const QString &word) {
+                return word.startsWith(u'-') || word.startsWith(u'[') || word.contains(u'/');
+            });
+            texts << words.join(u' ');
+        }
+        QVERIFY(texts.size() >= 4);
+        QCOMPARE(strays(texts, japanese).join(u" | "_s), QString());
+    }
+
     void installingAgainReplacesTheLanguage()
     {
         QCoreApplication &app = *QCoreApplication::instance();
@@ -157,9 +187,11 @@ private slots:
         QCOMPARE(Translation::language(app), QString());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
         Translation::install(app, QLocale(u"ja_JP"_s));
+        const auto installed = app.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size();
         Translation::install(app, QLocale(u"ja_JP"_s));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"キャンセル"_s);
-        QCOMPARE(app.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+        // Replaced, not piled up.
+        QCOMPARE(app.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), installed);
     }
 };
 
