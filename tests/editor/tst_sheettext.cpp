@@ -3,7 +3,10 @@
 // into one answer, and answers that list readings with a comma.
 #include "SheetText.h"
 
+#include <QStringEncoder>
 #include <QTest>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -148,6 +151,32 @@ private slots:
         const SheetText::Entries made = SheetText::apply(sheet, SheetText::Mapping{columns, header});
         QCOMPARE(made.entries, entries);
         QCOMPARE(made.emptyRows, emptyRows);
+    }
+
+    // A file saved by a spreadsheet, in each encoding the quiz reads, with
+    // its byte order mark left out of the text.
+    void decode_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QString text = u"悪,アク\r\n"_s;
+        QTest::addRow("Shift-JIS") << int(LevelFileEncoding::ShiftJis) << QByteArray("\x88\xab,\x83\x41\x83\x4e\r\n");
+        QTest::addRow("UTF-8") << int(LevelFileEncoding::Utf8) << text.toUtf8();
+        QTest::addRow("UTF-8 with its mark")
+            << int(LevelFileEncoding::Utf8WithBom) << QByteArray("\xef\xbb\xbf" + text.toUtf8());
+        for (const auto &[name, encoding, converter] :
+             {std::tuple{"UTF-16 LE", LevelFileEncoding::Utf16LE, QStringConverter::Utf16LE},
+              std::tuple{"UTF-16 BE", LevelFileEncoding::Utf16BE, QStringConverter::Utf16BE}}) {
+            QTest::addRow("%s", name) << int(
+                encoding) << QByteArray(QStringEncoder(converter, QStringConverter::Flag::WriteBom).encode(text));
+        }
+    }
+    void decode()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(SheetText::decode(bytes, LevelFileEncoding(encoding)), u"悪,アク\r\n"_s);
     }
 
     void listCommas_data()

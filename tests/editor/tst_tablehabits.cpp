@@ -267,6 +267,7 @@ private slots:
         QTest::addColumn<bool>("cleared");
 
         const int few = TableEdits::RowsRemovedWithoutAsking;
+        QTest::addRow("an empty level") << 0 << QString() << false;
         QTest::addRow("few rows, no question") << few << QString() << true;
         QTest::addRow("many rows, removed") << few + 1 << u"clearLevelButton"_s << true;
         QTest::addRow("many rows, cancelled") << 200 << u"cancel"_s << false;
@@ -398,6 +399,45 @@ private slots:
         QTRY_COMPARE(::prompts(f.model(1)), prompts);
         QCOMPARE(::answers(f.model(1)), answers);
         QCOMPARE(answer.answered, asked);
+    }
+
+    // The dialog says where the rows will go, and they go there.
+    void theDialogSaysWhereTheRowsGo_data()
+    {
+        QTest::addColumn<int>("first"); // of the rows selected whole; the current row alone when -1
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("prompts");
+
+        QTest::addRow("at the current row")
+            << -1 << 1 << u"They go in at row 2; the rows from there move down."_s << u"一 悪 安 二 三 四"_s;
+        QTest::addRow("over rows selected")
+            << 1 << 2 << u"They take the place of the 2 rows selected, from row 2."_s << u"一 悪 安 四"_s;
+    }
+    void theDialogSaysWhereTheRowsGo()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, where);
+        QFETCH(QString, prompts);
+        EditorFixture f;
+        f.folder.writeEntries(1, Four);
+        QVERIFY(f.open());
+        f.goTo(1, last, Prompt);
+        if (first >= 0) {
+            f.table(1)->selectionModel()->select(
+                QItemSelection(f.model(1)->index(first, 0), f.model(1)->index(last, 1)),
+                QItemSelectionModel::ClearAndSelect);
+        }
+        QGuiApplication::clipboard()->setText(u"悪\tアク\tわるい\n安\tアン\tやすい\n"_s);
+        QStringList labels;
+        SheetDialogAnswer answer(true, [&labels](SheetImportDialog *dialog) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                labels << label->text();
+        });
+        EditorFixture::press(QKeySequence::Paste);
+        QTRY_COMPARE(::prompts(f.model(1)), prompts);
+        QVERIFY2(labels.contains(where), qPrintable(labels.join(u'\n')));
     }
 
     void pasteCancelledChangesNothing()
