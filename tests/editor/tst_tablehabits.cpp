@@ -46,6 +46,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The editor on a folder whose first level holds Four, with a folder
+// elsewhere for files to import.
+class FourFixture : public EditorFixture
+{
+public:
+    FourFixture() { folder.writeEntries(1, Four); }
+
+    const QTemporaryDir elsewhere;
+};
+
 } // namespace
 
 class TestTableHabits : public QObject
@@ -73,8 +83,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QPoint, cellAfter);
         QFETCH(int, rowsAfter);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, row, column);
         if (typed.isEmpty()) {
@@ -95,8 +104,7 @@ private slots:
     // A row that is still empty is not followed by another empty one.
     void enterOnAnEmptyLastRowAddsNoOther()
     {
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, 3, Prompt);
         QTest::keyClick(f.table(1), Qt::Key_Return);
@@ -130,8 +138,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QPoint, cellAfter);
         QFETCH(QString, answer);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, 3, Answer);
         EditorFixture::typeText(u"よん"_s);
@@ -175,8 +182,7 @@ private slots:
     void tabGoesOnToANewRow()
     {
         QFETCH(bool, editing);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, 3, Answer);
         if (editing) {
@@ -225,8 +231,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, done);
         QFETCH(QKeySequence, redo);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, 1, Prompt);
         clickToolButton(f, button);
@@ -243,8 +248,7 @@ private slots:
     // page's changes.
     void undoInACellTakesBackTheTypingFirst()
     {
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.type(1, 0, Answer, u"いち"_s);
         f.goTo(1, 1, Answer);
@@ -318,8 +322,7 @@ private slots:
         QFETCH(QString, where);
         QFETCH(QString, prompts);
         QFETCH(QList<int>, selected);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         const QStringList words = where.split(u' ');
         if (words.first() == u"cell"_s) {
@@ -348,8 +351,7 @@ private slots:
     // A single word pasted is a cell's text, also over rows selected whole.
     void oneWordOverSelectedRowsFillsTheCurrentCell()
     {
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, 1, Prompt);
         f.table(1)->selectionModel()->select(QItemSelection(f.model(1)->index(1, 0), f.model(1)->index(3, 1)),
@@ -420,8 +422,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(QString, where);
         QFETCH(QString, prompts);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, last, Prompt);
         if (first >= 0) {
@@ -442,8 +443,7 @@ private slots:
 
     void pasteCancelledChangesNothing()
     {
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
         f.goTo(1, 1, Prompt);
         QGuiApplication::clipboard()->setText(u"漢字\t音読み\t訓読み\n悪\tアク\tわるい\n"_s);
@@ -483,11 +483,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, asked);
         QFETCH(QString, answers);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
-        const QTemporaryDir elsewhere;
-        const QString path = elsewhere.filePath(name);
+        const QString path = f.elsewhere.filePath(name);
         writeFile(path, bytes);
         f.goTo(1, 1, Prompt);
         SheetDialogAnswer answer;
@@ -499,11 +497,9 @@ private slots:
 
     void importCancelledChangesNothing()
     {
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
-        const QTemporaryDir elsewhere;
-        const QString path = elsewhere.filePath(u"list.csv"_s);
+        const QString path = f.elsewhere.filePath(u"list.csv"_s);
         writeFile(path, u"悪,アク\r\n"_s.toUtf8());
         SheetDialogAnswer answer(false);
         MessageBoxAnswer noMessage = MessageBoxAnswer::button(QMessageBox::Ok);
@@ -529,11 +525,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
+        FourFixture f;
         QVERIFY(f.open());
-        const QTemporaryDir elsewhere;
-        const QString path = elsewhere.filePath(name);
+        const QString path = f.elsewhere.filePath(name);
         if (!bytes.isNull())
             writeFile(path, bytes);
         MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Ok);
