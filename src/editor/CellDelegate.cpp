@@ -1,5 +1,8 @@
 #include "CellDelegate.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 
@@ -17,4 +20,22 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         });
     }
     return editor;
+}
+
+bool CellDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // A line editor claims these keys before any shortcut of the window can
+    // have them, even with nothing to undo: after a row was inserted and its
+    // cell opened, Ctrl+Z did nothing at all. Filtered out here, the key
+    // goes to the window's command, which commits the cell first.
+    auto *line = qobject_cast<QLineEdit *>(object);
+    if (line && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString clipboard = QGuiApplication::clipboard()->text().trimmed();
+        if ((key->matches(QKeySequence::Undo) && !line->isUndoAvailable())
+            || (key->matches(QKeySequence::Redo) && !line->isRedoAvailable())
+            || (key->matches(QKeySequence::Paste) && (clipboard.contains(u'\t') || clipboard.contains(u'\n'))))
+            return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }

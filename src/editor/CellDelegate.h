@@ -13,6 +13,12 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+protected:
+    // The keys of undo and redo belong to the cell while its own typing can
+    // be undone or redone, and to the page otherwise; the key of paste
+    // belongs to the page when the clipboard holds rows.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 signals:
     void draftChanged(const QModelIndex &index, const QString &text);
 };

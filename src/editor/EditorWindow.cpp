@@ -5,8 +5,10 @@
 #include "LevelDocument.h"
 #include "LevelPage.h"
 #include "LevelTableModel.h"
+#include "LevelTableView.h"
 #include "NativeFolder.h"
 #include "SetFolder.h"
+#include "TableEdits.h"
 #include "quiz/LevelFiles.h"
 
 #include <QApplication>
@@ -148,10 +150,13 @@ void EditorWindow::buildActions()
                                  const QString &plain, const QString &named) {
         connect(action, &QAction::triggered, this, [this, undo] {
             commitEdits();
-            if (undo)
+            if (undo) {
+                // A row Enter added and left empty is no change of its own.
+                qobject_cast<LevelTableView *>(currentPage()->table())->dropEmptyAddedRow();
                 m_undoGroup->undo();
-            else
+            } else {
                 m_undoGroup->redo();
+            }
         });
         connect(m_undoGroup, textChanged, action, [action, plain, named](const QString &change) {
             action->setText(change.isEmpty() ? plain : named.arg(change));
@@ -163,7 +168,11 @@ void EditorWindow::buildActions()
     undoRedo(m_undo, true, &QUndoGroup::undoTextChanged, tr("&Undo"), tr("&Undo: %1"));
     m_redo = makeAction("redoAction", tr("&Redo"),
                         EditorIcons::command(QStringLiteral("edit-redo"), Icons::SP_ArrowForward));
-    m_redo->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y as well wherever the desktop's own redo is another key (Ctrl+Shift+Z).
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_redo->setShortcuts(redoKeys);
     undoRedo(m_redo, false, &QUndoGroup::redoTextChanged, tr("&Redo"), tr("&Redo: %1"));
     connect(m_undoGroup, &QUndoGroup::canUndoChanged, this, &EditorWindow::updateActions);
     connect(m_undoGroup, &QUndoGroup::canRedoChanged, this, &EditorWindow::updateActions);
@@ -186,8 +195,8 @@ void EditorWindow::buildActions()
     m_paste = onPage(makeAction("pasteAction", tr("&Paste"), EditorIcons::command(QStringLiteral("edit-paste"))),
                      &LevelPage::paste);
     m_paste->setShortcut(QKeySequence::Paste);
-    m_paste->setToolTip(tr("Paste rows copied from a spreadsheet: the first column is the prompt, the second "
-                           "the answer"));
+    m_paste->setToolTip(tr("Paste rows copied from a spreadsheet at the current row; a sheet of more than two "
+                           "columns, or with a header row, is shown first"));
     m_insertRow =
         onPage(makeAction("insertRowAction", tr("&Insert a row"), EditorIcons::command(QStringLiteral("list-add"))),
                &LevelPage::insertRow);
@@ -205,6 +214,18 @@ void EditorWindow::buildActions()
                         &LevelPage::moveDown);
     m_moveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
     m_pageActions.append(m_import);
+    m_selectAll = makeAction("selectAllAction", tr("Select &all"));
+    m_selectAll->setShortcut(QKeySequence::SelectAll);
+    connect(m_selectAll, &QAction::triggered, this, [this] { currentPage()->table()->selectAll(); });
+    m_pageActions.append(m_selectAll);
+    m_clearLevel =
+        makeAction("clearLevelAction", tr("C&lear this level…"), EditorIcons::command(QStringLiteral("edit-clear")));
+    connect(m_clearLevel, &QAction::triggered, this, [this] {
+        commitEdits();
+        LevelPage *page = currentPage();
+        TableEdits::clearLevel(this, *page->model(), *page->undoStack(), page->title());
+    });
+    m_pageActions.append(m_clearLevel);
 
     m_about = makeAction("aboutAction", tr("&About"));
     connect(m_about, &QAction::triggered, this, &EditorWindow::about);
@@ -224,9 +245,11 @@ void EditorWindow::buildMenus()
     edit->setObjectName(QStringLiteral("editMenu"));
     edit->addActions({m_undo, m_redo});
     edit->addSeparator();
-    edit->addActions({m_cut, m_copy, m_paste});
+    edit->addActions({m_cut, m_copy, m_paste, m_selectAll});
     edit->addSeparator();
     edit->addActions({m_insertRow, m_deleteRows, m_moveUp, m_moveDown});
+    edit->addSeparator();
+    edit->addAction(m_clearLevel);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -366,6 +389,7 @@ bool EditorWindow::save()
 {
     commitEdits();
     for (LevelPage *page : m_pages) {
+        qobject_cast<LevelTableView *>(page->table())->dropEmptyAddedRow();
         if (page->save() != LevelPage::SaveResult::Saved) {
             m_tabs->setCurrentWidget(page);
             return false;
@@ -378,7 +402,7 @@ void EditorWindow::importEntries()
 {
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Import entries into %1").arg(currentPage()->title()), NativeFolder::nearestTextFolder(m_folder),
-        tr("Level files and CSV files (*.csv *.dat *.txt);;All files (*)"));
+        tr("Level files and sheets (*.csv *.dat *.tsv *.txt);;All files (*)"));
     if (!path.isEmpty())
         currentPage()->importFile(path);
 }

@@ -106,6 +106,8 @@ private:
     QAction *m_deleteRows = nullptr;
     QAction *m_moveUp = nullptr;
     QAction *m_moveDown = nullptr;
+    QAction *m_selectAll = nullptr;
+    QAction *m_clearLevel = nullptr;
     QAction *m_about = nullptr;
     QList<QAction *> m_pageActions; // those that work on the current page
 };

@@ -6,7 +6,9 @@
 #include "GothicFaces.h"
 #include "LevelDocument.h"
 #include "LevelTableModel.h"
+#include "LevelTableView.h"
 #include "NativeFolder.h"
+#include "TableEdits.h"
 #include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFiles.h"
 
@@ -29,7 +31,9 @@
 
 namespace {
 
-// The level names as the quiz's level menu has them.
+// The levels' names in the teacher's language; in Japanese, the name the
+// quiz shows of the level being played (レベル１). Its level menu keeps the old
+// program's captions in half-width katakana (ﾚﾍﾞﾙ１), which differ.
 constexpr std::array LevelNames{
     QT_TRANSLATE_NOOP("LevelPage", "Level 1"), QT_TRANSLATE_NOOP("LevelPage", "Level 2"),
     QT_TRANSLATE_NOOP("LevelPage", "Level 3"), QT_TRANSLATE_NOOP("LevelPage", "Level 4"),
@@ -180,7 +184,7 @@ void LevelPage::buildLayout()
     m_banner->setAccessibleName(tr("Why the quiz will not play this page"));
     m_banner->hide();
 
-    m_table = new QTableView(this);
+    m_table = new LevelTableView(*undoStack(), this);
     m_table->setObjectName(QStringLiteral("entryTable"));
     m_table->setAccessibleName(tr("Entries of %1").arg(title()));
     m_table->setAccessibleDescription(
@@ -450,34 +454,13 @@ void LevelPage::cut()
 void LevelPage::paste()
 {
     ensureBuilt();
-    const QString text = QGuiApplication::clipboard()->text();
-    QString oneLine = text;
-    while (oneLine.endsWith(u'\n') || oneLine.endsWith(u'\r'))
-        oneLine.chop(1);
-    const bool oneCell = !oneLine.contains(u'\t') && !oneLine.contains(u'\n') && !oneLine.contains(u'\r');
-    if (oneCell && m_table->currentIndex().isValid()) {
-        model()->setData(m_table->currentIndex(), oneLine);
-        return;
-    }
-    const LevelEntries entries = LevelText::fromTabSeparated(text);
-    if (!entries.isEmpty())
-        model()->insertEntries(insertionRow(), entries, tr("Paste rows"));
+    TableEdits::paste(*m_table, *model(), *undoStack(), QGuiApplication::clipboard()->text());
 }
 
 bool LevelPage::importFile(const QString &path)
 {
-    const PageReading::FileBytes file = PageReading::load(path);
-    if (!file.failure.isEmpty()) {
-        QMessageBox::warning(this, tr("Import entries"), tr("%1 cannot be read: %2").arg(path, file.failure));
-        return false;
-    }
-    const PageReading::Contents contents = PageReading::read(file.bytes);
-    if (contents.entries.isEmpty()) {
-        QMessageBox::information(this, tr("Import entries"), tr("%1 holds no entries.").arg(path));
-        return false;
-    }
-    model()->insertEntries(insertionRow(), contents.entries, tr("Import entries"));
-    return true;
+    ensureBuilt();
+    return TableEdits::importFile(*m_table, *model(), *undoStack(), path);
 }
 
 LevelPage::SaveResult LevelPage::save()

@@ -86,10 +86,10 @@ public slots:
     void moveDown();
     void copy();
     void cut();
-    // Rows from a spreadsheet become new rows below the selection; a single
-    // piece of text goes into the current cell.
+    // Rows from a spreadsheet go over the rows selected or in at the current
+    // row; a single piece of text goes into the current cell.
     void paste();
-    // Adds the entries of a level file or CSV file below the selection.
+    // Adds the entries of a level file or a sheet where paste() puts rows.
     bool importFile(const QString &path);
 
 signals:

@@ -1,9 +1,9 @@
 #include "LevelText.h"
 
+#include "SheetText.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <utility>
 
 namespace LevelText {
 
@@ -118,52 +118,6 @@ Encoded encode(const LevelEntries &entries, LevelFileEncoding encoding)
 
 namespace {
 
-// Splits tab-separated text into lines of cells; a quoted cell may span lines.
-QList<QStringList> tabSeparatedLines(const QString &text)
-{
-    QList<QStringList> lines;
-    QStringList cells;
-    QString cell;
-    bool quoted = false;
-    bool atCellStart = true;
-    const auto endCell = [&] {
-        cells.append(cell);
-        cell.clear();
-        atCellStart = true;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != u'"')
-                cell += c;
-            else if (i + 1 < text.size() && text[i + 1] == u'"')
-                cell += text[++i];
-            else
-                quoted = false;
-            continue;
-        }
-        if (atCellStart && c == u'"') {
-            quoted = true;
-            atCellStart = false;
-        } else if (c == u'\t') {
-            endCell();
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            endCell();
-            lines.append(std::exchange(cells, {}));
-        } else {
-            cell += c;
-            atCellStart = false;
-        }
-    }
-    if (!atCellStart || !cells.isEmpty())
-        endCell();
-    if (!cells.isEmpty())
-        lines.append(cells);
-    return lines;
-}
-
 QString tabSeparatedCell(const QString &text)
 {
     if (!text.contains(u'\t') && !text.contains(u'"'))
@@ -178,7 +132,7 @@ QString tabSeparatedCell(const QString &text)
 LevelEntries fromTabSeparated(const QString &text)
 {
     LevelEntries entries;
-    for (const QStringList &cells : tabSeparatedLines(text)) {
+    for (const QStringList &cells : SheetText::rows(text, SheetText::Separator::Tab)) {
         LevelEntry entry{cleanCell(cells.value(0)), cleanCell(cells.value(1))};
         if (!entry.prompt.trimmed().isEmpty() || !entry.answer.trimmed().isEmpty())
             entries.append(entry);

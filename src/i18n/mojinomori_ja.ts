@@ -203,10 +203,6 @@
         <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
-        <source>Paste rows copied from a spreadsheet: the first column is the prompt, the second the answer</source>
-        <translation>表計算ソフトでコピーした行を貼り付けます。1 列目が問題、2 列目が答えです</translation>
-    </message>
-    <message>
         <source>&amp;Insert a row</source>
         <translation>行を挿入(&amp;I)</translation>
     </message>
@@ -277,10 +273,6 @@
     <message>
         <source>Import entries into %1</source>
         <translation>%1 に問題を取り込む</translation>
-    </message>
-    <message>
-        <source>Level files and CSV files (*.csv *.dat *.txt);;All files (*)</source>
-        <translation>問題ファイルと CSV ファイル (*.csv *.dat *.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Play this set</source>
@@ -395,6 +387,22 @@ Play the set all the same?</source>
     <message>
         <source>Play all the same</source>
         <translation>それでも遊ぶ</translation>
+    </message>
+    <message>
+        <source>Paste rows copied from a spreadsheet at the current row; a sheet of more than two columns, or with a header row, is shown first</source>
+        <translation>表計算ソフトでコピーした行を、いまの行に貼り付けます。3 列以上ある表や見出しの行がある表は、先に中身を見せます</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear this level…</source>
+        <translation>このレベルを空にする(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Level files and sheets (*.csv *.dat *.tsv *.txt);;All files (*)</source>
+        <translation>問題ファイルと表 (*.csv *.dat *.tsv *.txt);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -708,22 +716,6 @@ Play the set all the same?</source>
         <translation>行の挿入</translation>
     </message>
     <message>
-        <source>Paste rows</source>
-        <translation>行の貼り付け</translation>
-    </message>
-    <message>
-        <source>Import entries</source>
-        <translation>問題の取り込み</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 が読めません: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries.</source>
-        <translation>%1 には問題がありません。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; in the prompt of line %2</source>
         <translation>%2 行目の問題の「%1」</translation>
     </message>
@@ -911,6 +903,136 @@ Save it all the same?</source>
     <message>
         <source>The level files installed with the quiz were not found.</source>
         <translation>もじのもりといっしょに入れた問題ファイルが見つかりません。</translation>
+    </message>
+</context>
+<context>
+    <name>SheetImportDialog</name>
+    <message>
+        <source>Add questions from a sheet</source>
+        <translation>表から問題を加える</translation>
+    </message>
+    <message>
+        <source>Choose what each column of the sheet becomes. Columns that are both part of the answer are joined with ・, as the quiz lists readings: アク・わるい.</source>
+        <translation>表のそれぞれの列を、問題・答え・使わない のどれにするか選んでください。答えにした列がいくつかあると、クイズが読みを並べるときと同じように ・ でつなぎます: アク・わるい。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Answer (joined with ・)</source>
+        <translation>答え (・ でつなぐ)</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>使わない</translation>
+    </message>
+    <message>
+        <source>Column %1 (%2):</source>
+        <translation>%1 列目 (%2):</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: leave it out</source>
+        <translation>1 行目は列の見出しなので、使わない</translation>
+    </message>
+    <message>
+        <source>The questions as they will be added</source>
+        <translation>加える問題</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>The quiz takes 「%1」 as one reading: readings are listed with ・.</source>
+        <translation>クイズは「%1」を 1 つの読みとして出します。読みは ・ で区切ります。</translation>
+    </message>
+    <message>
+        <source>Answers that list readings with 、 or a comma: %1. Write ・ instead (%2)</source>
+        <translation>読みを 、 やコンマで区切った答え: %1 問。・ に直す (%2)</translation>
+    </message>
+    <message>
+        <source>the first row, which names the columns</source>
+        <translation>列の見出しの 1 行目</translation>
+    </message>
+    <message>
+        <source>empty lines: %1</source>
+        <translation>空の行 %1 行</translation>
+    </message>
+    <message>
+        <source>rows with nothing in the question or the answer: %1</source>
+        <translation>問題にも答えにも何もない行 %1 行</translation>
+    </message>
+    <message>
+        <source>columns you chose to leave out: %1</source>
+        <translation>使わないことにした列 %1 列</translation>
+    </message>
+    <message>
+        <source>Questions to add: %1.</source>
+        <translation>加える問題: %1 問。</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>使わないもの: %1。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the questions.</source>
+        <translation>問題の入っている列を選んでください。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>加える</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdits</name>
+    <message>
+        <source>They go in at row %1; the rows from there move down.</source>
+        <translation>%1 行目に入ります。そこから下の行は下にずれます。</translation>
+    </message>
+    <message>
+        <source>They take the place of row %1.</source>
+        <translation>%1 行目と入れ替わります。</translation>
+    </message>
+    <message>
+        <source>They take the place of the %1 rows selected, from row %2.</source>
+        <translation>選んである %1 行 (%2 行目から) と入れ替わります。</translation>
+    </message>
+    <message>
+        <source>Paste rows</source>
+        <translation>行の貼り付け</translation>
+    </message>
+    <message>
+        <source>Add questions from a file</source>
+        <translation>ファイルから問題を加える</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 が読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no questions.</source>
+        <translation>%1 には問題がありません。</translation>
+    </message>
+    <message>
+        <source>Add a row</source>
+        <translation>行の追加</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 を空にする</translation>
+    </message>
+    <message>
+        <source>Remove all %1 questions of %2? Undo brings them back.</source>
+        <translation>%2 の問題 %1 問をすべて消しますか？「元に戻す」で戻せます。</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>すべて消す</translation>
     </message>
 </context>
 <context>

@@ -962,9 +962,11 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
         << ":5: 警告: 答え「ゴ・いつつのはな」は選択肢の枠（全角 7 文字）より長いので、横に"
            "縮めて表示されます。";
 
-    // The program's own help.
+    // The program's own help, with Qt's words in it.
     QTest::addRow("usage") << "help" << QByteArray() << "Usage: %1 [options] FILE..."
-                           << "Usage: %1 [options] ファイル…";
+                           << "使い方: %1 [オプション] ファイル…";
+    QTest::addRow("help option") << "help" << QByteArray() << "  -h, --help     Displays help on commandline options."
+                                 << "  -h, --help     コマンドラインのオプションの説明を表示する。";
     QTest::addRow("what it does")
         << "help" << QByteArray()
         << "Reads each level file as the quiz does and shows the encoding it reads, its entries, the first and the "

@@ -2,6 +2,8 @@
 // cells, undo and redo, rows pasted from a spreadsheet, inserted, deleted,
 // moved, copied and imported.
 #include "EditorFixture.h"
+#include "EntryLists.h"
+#include "SheetDialogAnswer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,27 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Entries Four{{u"一"_s, u"イチ"_s}, {u"二"_s, u"ニ"_s}, {u"三"_s, u"サン"_s}, {u"四"_s, u"シ"_s}};
-
 constexpr int Prompt = LevelTableModel::Prompt;
 constexpr int Answer = LevelTableModel::Answer;
-
-QString prompts(const LevelTableModel *model)
-{
-    QStringList list;
-    for (const LevelEntry &entry : model->entries())
-        list << entry.prompt;
-    return list.join(u' ');
-}
-
-QList<int> selectedRows(QTableView *table)
-{
-    QList<int> rows;
-    for (const QModelIndex &index : table->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
 
 void selectRows(QTableView *table, int first, int last)
 {
@@ -99,16 +82,16 @@ private slots:
         QGuiApplication::clipboard()->setText(u"森\tもり\r\n林\tはやし\r\n"_s);
         f.goTo(1, 1, Prompt);
         EditorFixture::press(QKeySequence::Paste);
-        QCOMPARE(prompts(f.model(1)), u"一 二 森 林 三 四"_s);
-        QCOMPARE(selectedRows(f.table(1)), (QList<int>{2, 3})); // what was pasted
-        QCOMPARE(f.cell(1, 3, Answer), u"はやし"_s);
+        QCOMPARE(prompts(f.model(1)), u"一 森 林 二 三 四"_s);  // at the current row
+        QCOMPARE(selectedRows(f.table(1)), (QList<int>{1, 2})); // what was pasted
+        QCOMPARE(f.cell(1, 2, Answer), u"はやし"_s);
 
-        f.goTo(1, 2, Answer);
+        f.goTo(1, 1, Answer);
         EditorFixture::press(QKeySequence::Delete);
-        QCOMPARE(prompts(f.model(1)), u"一 二 林 三 四"_s);
+        QCOMPARE(prompts(f.model(1)), u"一 林 二 三 四"_s);
 
         EditorFixture::press(QKeySequence::Save);
-        QCOMPARE(f.fileBytes(1), LevelFolder::cp932(u"一,イチ\r\n二,ニ\r\n林,はやし\r\n三,サン\r\n四,シ\r\n"_s));
+        QCOMPARE(f.fileBytes(1), LevelFolder::cp932(u"一,イチ\r\n林,はやし\r\n二,ニ\r\n三,サン\r\n四,シ\r\n"_s));
         QVERIFY(!f.page(1)->isModified());
         QVERIFY(!f.window->isWindowModified());
         QCOMPARE(f.tabs()->tabText(0), u"Level 1"_s);
@@ -208,18 +191,18 @@ private slots:
 
         f.goTo(2, 0, Prompt);
         EditorFixture::press(QKeySequence::Paste);
-        QCOMPARE(prompts(f.model(2)), u"雨 一 二"_s);
+        QCOMPARE(prompts(f.model(2)), u"一 二 雨"_s);
 
         // Cutting one cell empties it.
-        f.goTo(2, 0, Answer);
+        f.goTo(2, 2, Answer);
         EditorFixture::press(QKeySequence::Cut);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"あめ"_s);
-        QCOMPARE(f.cell(2, 0, Answer), QString());
+        QCOMPARE(f.cell(2, 2, Answer), QString());
         QCOMPARE(f.model(2)->rowCount(), 3);
     }
 
-    // A CSV file is a level file: it is read as the quiz reads one, in any
-    // encoding, with its quotes.
+    // A CSV file is a sheet: its columns are shown before they come in, in
+    // any encoding, with its quotes.
     void importEntriesFromACsvFile()
     {
         EditorFixture f;
@@ -233,38 +216,12 @@ private slots:
         file.close();
 
         f.goTo(1, 3, Prompt);
+        SheetDialogAnswer answer;
         QVERIFY(f.page(1)->importFile(csv));
-        QCOMPARE(prompts(f.model(1)), u"一 二 三 四 雨,あめ 森"_s);
-        QCOMPARE(f.page(1)->undoStack()->undoText(), u"Import entries"_s);
-        QCOMPARE(selectedRows(f.table(1)), (QList<int>{4, 5}));
-    }
-
-    void importTellsWhyNothingCameIn_data()
-    {
-        QTest::addColumn<bool>("exists");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("missing") << false << u"cannot be read: The file does not exist."_s;
-        QTest::addRow("empty") << true << u"holds no entries"_s;
-    }
-    void importTellsWhyNothingCameIn()
-    {
-        QFETCH(bool, exists);
-        QFETCH(QString, message);
-        EditorFixture f;
-        f.folder.writeEntries(1, Four);
-        QVERIFY(f.open());
-        QTemporaryDir elsewhere;
-        const QString path = elsewhere.filePath(u"list.csv"_s);
-        if (exists) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        MessageBoxAnswer answer = MessageBoxAnswer::button(QMessageBox::Ok);
-        QVERIFY(!f.page(1)->importFile(path));
         QVERIFY(answer.answered);
-        QVERIFY2(answer.text.contains(message), qPrintable(answer.text));
-        QCOMPARE(f.model(1)->rowCount(), 4);
-        QVERIFY(!f.page(1)->isModified());
+        QCOMPARE(prompts(f.model(1)), u"一 二 三 雨,あめ 森 四"_s);
+        QCOMPARE(f.page(1)->undoStack()->undoText(), u"Add questions from a file"_s);
+        QCOMPARE(selectedRows(f.table(1)), (QList<int>{3, 4}));
     }
 };
 

@@ -3,6 +3,7 @@
 // desktop's menu, and what a keyboard or a screen reader finds.
 #include "EditorFixture.h"
 #include "GothicFaces.h"
+#include "SheetDialogAnswer.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -365,8 +366,10 @@ private slots:
         file.write(u"森,もり\r\n"_s.toUtf8());
         file.close();
         FileDialogAnswer answer(csv);
+        SheetDialogAnswer columns;
         f.action(u"importAction"_s)->trigger();
         QVERIFY(answer.answered);
+        QVERIFY(columns.answered);
         QCOMPARE(answer.title, u"Import entries into Level 1"_s);
         QCOMPARE(f.model(1)->rowCount(), 11);
         QVERIFY(f.model(1)->entries().contains(LevelEntry{u"森"_s, u"もり"_s}));
@@ -387,6 +390,7 @@ private slots:
         QTest::addRow("copy") << u"copyAction"_s << QKeySequence::Copy;
         QTest::addRow("paste") << u"pasteAction"_s << QKeySequence::Paste;
         QTest::addRow("delete") << u"deleteRowsAction"_s << QKeySequence::Delete;
+        QTest::addRow("select all") << u"selectAllAction"_s << QKeySequence::SelectAll;
     }
     void commandsHaveTheStandardKeys()
     {

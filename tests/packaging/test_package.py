@@ -54,8 +54,8 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(self.deb.name, f"mojinomori_{field(self.deb, 'Version')}_{field(self.deb, 'Architecture')}.deb")
         depends = {item.split("(")[0].strip() for item in field(self.deb, "Depends").split(",")}
         # The Qt libraries come from dpkg-shlibdeps reading the binaries;
-        # the fonts are named by hand.
-        for package in ("fonts-ipafont-gothic", "libc6", "libqt6core6", "libqt6gui6",
+        # the fonts and Qt's translations are named by hand.
+        for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libc6", "libqt6core6", "libqt6gui6",
                         "libqt6widgets6", "libqt6svg6"):
             with self.subTest(depends=package):
                 self.assertIn(package, depends)
