@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -175,9 +176,11 @@ void ReadingTestDialog::savePdf(QWidget *parent, const ReadingTestSource &source
         return;
     const QString path = files.selectedFiles().constFirst();
     if (const std::optional<QString> failure = ReadingTest::savePdf(path, levels, options)) {
+        // A name typed into the file dialog may name a folder that never was.
+        const QString why = QFileInfo(QFileInfo(path).absolutePath()).isDir() ? FileReplacement::reason(path, *failure)
+                                                                              : tr("there is no such folder");
         QMessageBox box(QMessageBox::Warning, tr("Save a reading test as PDF"),
-                        tr("The reading test could not be saved as %1: %2.")
-                            .arg(NativeFolder::displayPath(path), FileReplacement::reason(path, *failure)),
+                        tr("The reading test could not be saved as %1: %2.").arg(NativeFolder::displayPath(path), why),
                         QMessageBox::Ok, parent);
         box.setObjectName(QStringLiteral("pdfNotSavedMessage"));
         box.exec();

@@ -972,6 +972,10 @@ Save it all the same?</source>
         <source>The reading test could not be saved as %1: %2.</source>
         <translation>読みのテストを %1 に保存できませんでした: %2。</translation>
     </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>そのフォルダーはありません</translation>
+    </message>
 </context>
 <context>
     <name>SetFolder</name>

@@ -357,7 +357,7 @@ void TestReadingTestDialog::unwritablePathSaysSoAndLeavesNothing_data()
 {
     QTest::addColumn<bool>("readOnlyDisk");
     QTest::addColumn<QString>("reason"); // in the teacher's words
-    QTest::addRow("a folder that is not there") << false << "folder is no longer there";
+    QTest::addRow("a folder that is not there") << false << "there is no such folder";
     QTest::addRow("a read-only disk") << true << "can only be read";
 }
 
