@@ -87,7 +87,7 @@ QString expectedPrompts(const QList<ReadingTest::Level> &levels, const ReadingTe
 class ReadingTestDialogAnswer
 {
 public:
-    ReadingTestDialogAnswer(QList<int> levels, bool b5, bool shuffled, bool accept = true)
+    ReadingTestDialogAnswer(const QList<int> &levels, bool b5, bool shuffled, bool accept = true)
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this, levels, b5, shuffled, accept] {
@@ -280,7 +280,7 @@ void TestReadingTestDialog::choicesReachThePdf()
     for (qsizetype i = 0; i < levels.size(); ++i) {
         QCOMPARE(dialog.chosen.at(i).name, LevelPage::title(levels.at(i)));
         QCOMPARE(dialog.chosen.at(i).entries.size(), 5);
-        QCOMPARE(dialog.chosen.at(i).entries.constFirst().prompt, Kanji.at((levels.at(i) - 1) * 5));
+        QCOMPARE(dialog.chosen.at(i).entries.constFirst().prompt, Kanji.at(qsizetype(levels.at(i) - 1) * 5));
     }
     QCOMPARE(dialog.options.paper, b5 ? ReadingTest::Paper::B5 : ReadingTest::Paper::A4);
     QCOMPARE(dialog.options.shuffleSeed.has_value(), shuffled);
@@ -427,7 +427,7 @@ void TestReadingTestDialog::commandsWaitForAFolder()
 {
     EditorWindow empty;
     for (const char *name : {"printAction", "savePdfAction"}) {
-        QAction *action = empty.findChild<QAction *>(QString::fromLatin1(name));
+        auto *action = empty.findChild<QAction *>(QString::fromLatin1(name));
         QVERIFY(action);
         QVERIFY2(!action->isEnabled(), name);
         QVERIFY2(m_editor->action(QString::fromLatin1(name))->isEnabled(), name);
