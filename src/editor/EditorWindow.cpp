@@ -7,6 +7,7 @@
 #include "LevelTableModel.h"
 #include "LevelTableView.h"
 #include "NativeFolder.h"
+#include "ReadingTestDialog.h"
 #include "SetFolder.h"
 #include "TableEdits.h"
 #include "quiz/LevelFiles.h"
@@ -134,6 +135,14 @@ void EditorWindow::buildActions()
     m_play->setShortcut(Qt::Key_F5);
     connect(m_play, &QAction::triggered, this, &EditorWindow::playSet);
 
+    m_print =
+        makeAction("printAction", tr("&Print a reading test…"), EditorIcons::command(QStringLiteral("document-print")));
+    m_print->setShortcut(QKeySequence::Print);
+    connect(m_print, &QAction::triggered, this, &EditorWindow::printReadingTest);
+    m_savePdf = makeAction("savePdfAction", tr("Save a reading test as P&DF…"),
+                           EditorIcons::command(QStringLiteral("application-pdf")));
+    connect(m_savePdf, &QAction::triggered, this, &EditorWindow::saveReadingTestAsPdf);
+
     m_addToMenu = makeAction("addToMenuAction", tr("&Add to the menu"));
     connect(m_addToMenu, &QAction::triggered, this, &EditorWindow::addToMenu);
     m_removeFromMenu = makeAction("removeFromMenuAction", tr("&Remove from the menu"));
@@ -238,6 +247,8 @@ void EditorWindow::buildMenus()
     file->addActions({m_openFolder, m_newSet, m_save, m_import});
     file->addSeparator();
     file->addActions({m_play, m_addToMenu, m_removeFromMenu});
+    file->addSeparator();
+    file->addActions({m_print, m_savePdf});
     file->addSeparator();
     file->addAction(m_quit);
 
@@ -448,6 +459,34 @@ bool EditorWindow::confirmRefusedLevels()
     return question.clickedButton() == play;
 }
 
+void EditorWindow::printReadingTest()
+{
+    if (!m_folder.isEmpty())
+        ReadingTestDialog::print(this, readingTestSource());
+}
+
+void EditorWindow::saveReadingTestAsPdf()
+{
+    if (!m_folder.isEmpty())
+        ReadingTestDialog::savePdf(this, readingTestSource());
+}
+
+ReadingTestSource EditorWindow::readingTestSource()
+{
+    commitEdits();
+    ReadingTestSource source;
+    source.title = QFileInfo(QDir::fromNativeSeparators(NativeFolder::displayPath(m_folder))).fileName();
+    source.folder = m_folder;
+    source.currentLevel = currentPage()->level();
+    for (const LevelPage *page : m_pages) {
+        ReadingTest::Level level{page->title(), {}};
+        for (const LevelEntry &entry : page->model()->entries())
+            level.entries.append({entry.prompt, entry.answer});
+        source.levels.append(level);
+    }
+    return source;
+}
+
 void EditorWindow::addToMenu()
 {
     if (!m_actions.addToMenu || m_folder.isEmpty())
@@ -547,6 +586,8 @@ void EditorWindow::updateActions()
     m_redo->setEnabled(open && m_undoGroup->canRedo());
     m_newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));
     m_play->setEnabled(open && bool(m_actions.play));
+    m_print->setEnabled(open);
+    m_savePdf->setEnabled(open);
     const bool menuKnown = bool(m_actions.isInMenu);
     m_addToMenu->setEnabled(open && m_actions.addToMenu && !(menuKnown && m_inMenu));
     m_removeFromMenu->setEnabled(open && m_actions.removeFromMenu && !(menuKnown && !m_inMenu));

@@ -16,6 +16,7 @@ class QMenu;
 class QStackedWidget;
 class QTabWidget;
 class QUndoGroup;
+struct ReadingTestSource;
 
 // The teachers' editor: a folder's six level files as six pages, with the
 // commands to edit, check, save and play them. Without a folder it offers
@@ -52,6 +53,10 @@ public slots:
     void importEntries();
     // Starts the quiz on the folder, once the changes are saved.
     void playSet();
+    // Lays the chosen levels out as a reading test and its key, to print
+    // after a preview, or to save as a PDF.
+    void printReadingTest();
+    void saveReadingTestAsPdf();
     void addToMenu();
     void removeFromMenu();
 
@@ -78,6 +83,8 @@ private:
     void updatePageTab(LevelPage *page);
     void updateActions();
     void about();
+    // The set as it stands, unsaved edits included.
+    ReadingTestSource readingTestSource();
 
     SetActions m_actions;
     QString m_folder;
@@ -94,6 +101,8 @@ private:
     QAction *m_save = nullptr;
     QAction *m_import = nullptr;
     QAction *m_play = nullptr;
+    QAction *m_print = nullptr;
+    QAction *m_savePdf = nullptr;
     QAction *m_addToMenu = nullptr;
     QAction *m_removeFromMenu = nullptr;
     QAction *m_quit = nullptr;

@@ -104,4 +104,9 @@ QString replace(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+QString reason(const QString &path, const QString &systemText)
+{
+    return reason(path, 0, systemText, 0);
+}
+
 } // namespace FileReplacement

@@ -14,4 +14,9 @@ namespace FileReplacement {
 // new bytes are on the disk under the file's name.
 [[nodiscard]] QString replace(const QString &path, const QByteArray &bytes);
 
+// Why a file could not be written at `path`, in the same words, from a
+// look at its folder and disk; `systemText` is what the system said, for
+// when the look finds nothing.
+[[nodiscard]] QString reason(const QString &path, const QString &systemText);
+
 } // namespace FileReplacement

@@ -404,6 +404,14 @@ Play the set all the same?</source>
         <source>Level files and sheets (*.csv *.dat *.tsv *.txt);;All files (*)</source>
         <translation>問題ファイルと表 (*.csv *.dat *.tsv *.txt);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>&amp;Print a reading test…</source>
+        <translation>読みのテストを印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save a reading test as P&amp;DF…</source>
+        <translation>読みのテストを PDF に保存(&amp;D)…</translation>
+    </message>
 </context>
 <context>
     <name>FileReplacement</name>
@@ -884,6 +892,89 @@ Save it all the same?</source>
     <message>
         <source>Cannot start %1: %2</source>
         <translation>%1 を始められません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingTestDialog</name>
+    <message>
+        <source>Print a reading test</source>
+        <translation>読みのテストを印刷</translation>
+    </message>
+    <message>
+        <source>Save a reading test as PDF</source>
+        <translation>読みのテストを PDF に保存</translation>
+    </message>
+    <message>
+        <source>Each level makes a test of its kanji with a box for each reading, followed by its answer key. The entries are taken as they are now, changes not yet saved included.</source>
+        <translation>レベルごとに、漢字の読みを書くますのあるテストと、その答えを作ります。問題は、まだ保存していない変更もふくめて、いまの内容のまま使います。</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>B5 (JIS)</source>
+        <translation>B5 (JIS)</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順番</translation>
+    </message>
+    <message>
+        <source>The file&apos;s order</source>
+        <translation>ファイルの順</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>The answer key names the shuffle, so that the same order can be made again.</source>
+        <translation>答えのページにシャッフルのシード番号がのるので、同じ順番をもう一度作れます。</translation>
+    </message>
+    <message>
+        <source>Tick at least one level.</source>
+        <translation>レベルを一つ以上選んでください。</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>印刷プレビュー…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDF に保存…</translation>
+    </message>
+    <message>
+        <source>Print preview: %1</source>
+        <translation>印刷プレビュー: %1</translation>
+    </message>
+    <message>
+        <source>The reading test could not be printed: the printer could not be reached.</source>
+        <translation>読みのテストを印刷できませんでした: プリンターにつながりません。</translation>
+    </message>
+    <message>
+        <source>Save the reading test as PDF</source>
+        <translation>読みのテストを PDF に保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The reading test could not be saved as %1: %2.</source>
+        <translation>読みのテストを %1 に保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>そのフォルダーはありません</translation>
     </message>
 </context>
 <context>

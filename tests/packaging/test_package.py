@@ -56,7 +56,7 @@ class PackageTest(unittest.TestCase):
         # The Qt libraries come from dpkg-shlibdeps reading the binaries;
         # the fonts and Qt's translations are named by hand.
         for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libc6", "libqt6core6", "libqt6gui6",
-                        "libqt6widgets6", "libqt6svg6"):
+                        "libqt6widgets6", "libqt6svg6", "libqt6printsupport6"):
             with self.subTest(depends=package):
                 self.assertIn(package, depends)
         recommends = {item.strip() for item in field(self.deb, "Recommends").split(",")}
