@@ -419,9 +419,12 @@ void LevelPage::showProblems()
     if (!m_shownCheck.playable)
         heading = warnings > 0 ? tr("&Also to put right (%1); choose one to go to its row:").arg(warnings)
                                : tr("Nothing else to put right than what the red box above says.");
+    else if (warnings > 0)
+        heading = tr("&To look at on this level (%1); choose one to go to its row:").arg(warnings);
+    else if (!m_listCommaRows.isEmpty())
+        heading = tr("Nothing else to put right than what the yellow bar above says.");
     else
-        heading = warnings > 0 ? tr("&To look at on this level (%1); choose one to go to its row:").arg(warnings)
-                               : tr("Nothing to put right on this level.");
+        heading = tr("Nothing to put right on this level.");
     m_problemsHeading->setText(heading);
 }
 
@@ -480,7 +483,7 @@ void LevelPage::updateInfo()
                          .arg(check.entriesPast);
         if (check.playable)
             parts << (toLookAt() == 0 ? tr("the quiz can use this level")
-                                      : tr("the quiz can use this level; have a look at what is listed below"));
+                                      : tr("the quiz can use this level; have a look at the rows marked"));
         if (m_document.layoutKept() && !isModified())
             details << tr("laid out otherwise than one entry a line: saving a change writes it afresh that way");
     }

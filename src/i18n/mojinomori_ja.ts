@@ -791,11 +791,11 @@ Save it all the same?</source>
     </message>
     <message>
         <source>Change to ・</source>
-        <translation>・ に変える</translation>
+        <translation>・に変える</translation>
     </message>
     <message>
         <source>this answer lists readings with 、 or a comma: the quiz takes them for one reading. Write ・ between them (%1), or press &quot;Change to ・&quot; above the table.</source>
-        <translation>この答えは読みを 、 やコンマで区切っているので、クイズは一つの読みとして扱います。読みのあいだには ・ を書くか（%1）、表の上の「・ に変える」を押してください。</translation>
+        <translation>この答えは読みを「、」やコンマで区切っているので、クイズは一つの読みとして扱います。読みのあいだには「・」を書くか（%1）、表の上の「・に変える」ボタンを押してください。</translation>
     </message>
     <message>
         <source>Show the %1 notes on answers the quiz keeps apart by itself (nothing to do)</source>
@@ -819,11 +819,11 @@ Save it all the same?</source>
     </message>
     <message>
         <source>%1 answers list readings with 、 or a comma (the first on row %2: %3). The quiz wants ・ between readings (%4); left so, it takes them for one reading.</source>
-        <translation>%1 問の答えで、読みを 、 やコンマで区切っています（最初は %2 行目の %3）。読みのあいだには ・ を書きます（%4）。このままだと、クイズは一つの読みとして扱います。</translation>
+        <translation>%1 問の答えで、読みを「、」やコンマで区切っています（最初は %2 行目の「%3」）。読みのあいだには「・」を書きます（%4）。このままだと、クイズは一つの読みとして扱います。</translation>
     </message>
     <message>
         <source>Write ・ between readings</source>
-        <translation>読みの区切りを ・ に変更</translation>
+        <translation>読みの区切りを「・」に変更</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -854,12 +854,16 @@ Save it all the same?</source>
         <translation>クイズで使えます</translation>
     </message>
     <message>
-        <source>the quiz can use this level; have a look at what is listed below</source>
-        <translation>クイズで使えます（下に挙げた点を確かめてください）</translation>
-    </message>
-    <message>
         <source>The quiz will not play this level: %1</source>
         <translation>このレベルはクイズで使えません: %1</translation>
+    </message>
+    <message>
+        <source>Nothing else to put right than what the yellow bar above says.</source>
+        <translation>上の黄色い枠のほかに、直すところはありません。</translation>
+    </message>
+    <message>
+        <source>the quiz can use this level; have a look at the rows marked</source>
+        <translation>クイズで使えます（印のついた行を確かめてください）</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(list->isVisible());
         QCOMPARE(listed(list), QStringList{u"Line 4: "_s + tip});
         QVERIFY(f.child<QLabel>(1, u"problemsHeading"_s)->text().contains(u"(1)"_s));
-        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"have a look at what is listed below"_s));
+        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"have a look at the rows marked"_s));
         QVERIFY(!f.child<QLabel>(1, u"refusalBanner"_s)->isVisible());
         QVERIFY(!f.tabs()->tabIcon(0).isNull());
         QVERIFY(f.tabs()->tabIcon(1).isNull());
@@ -499,6 +499,9 @@ private slots:
         }
         QVERIFY(!f.model(1)->rowSeverity(0));
         QVERIFY(!f.tabs()->tabIcon(0).isNull());
+        // The list below has nothing else: it does not say all is well.
+        QCOMPARE(f.child<QLabel>(1, u"problemsHeading"_s)->text(),
+                 u"Nothing else to put right than what the yellow bar above says."_s);
 
         QTest::mouseClick(f.child<QPushButton>(1, u"middleDotButton"_s), Qt::LeftButton);
         QCOMPARE(f.cell(1, 5, Answer), u"イン・のむ"_s);
