@@ -281,6 +281,7 @@ void LevelPage::buildLayout()
     // check whenever they change.
     m_problems->setUniformItemSizes(true);
     m_problems->setTextElideMode(Qt::ElideRight);
+    m_problems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_problems->setIconSize(QSize(16, 16));
     m_problemsHeading->setBuddy(m_problems);
     // Notes need nothing done: listed only for a teacher who asks.
@@ -410,7 +411,10 @@ void LevelPage::showProblems()
     // As high as its items, up to five, so that the table keeps the room.
     if (shown > 0) {
         const int rows = std::min(shown, 5);
-        m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(0));
+        int firstShown = 0;
+        while (m_problems->item(firstShown)->isHidden())
+            ++firstShown;
+        m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(firstShown));
     }
     m_showNotes->setVisible(notes > 0);
     m_showNotes->setText(tr("Show the %1 notes on answers the quiz keeps apart by itself (nothing to do)").arg(notes));
