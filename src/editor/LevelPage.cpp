@@ -183,25 +183,10 @@ LevelTableModel *LevelPage::model() const
     return m_document.model();
 }
 
-void LevelPage::buildLayout()
+// A bar above the table for answers that list readings with commas, with
+// the one click that mends them all.
+void LevelPage::buildListCommaBar()
 {
-    m_info = new QLabel(this);
-    m_info->setObjectName(QStringLiteral("fileInfo"));
-    m_info->setWordWrap(true);
-    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    // The file's name, encoding and layout only for a teacher who asks.
-    m_detailsButton = new QPushButton(tr("&Details"), this);
-    m_detailsButton->setObjectName(QStringLiteral("detailsButton"));
-    m_detailsButton->setCheckable(true);
-    m_detailsButton->setFlat(true);
-    m_details = new QLabel(this);
-    m_details->setObjectName(QStringLiteral("fileDetails"));
-    m_details->setWordWrap(true);
-    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_details->hide();
-    connect(m_detailsButton, &QPushButton::toggled, m_details, &QWidget::setVisible);
-
     m_listCommaBar = new QFrame(this);
     m_listCommaBar->setObjectName(QStringLiteral("listCommaBar"));
     m_listCommaBar->setFrameShape(QFrame::StyledPanel);
@@ -223,6 +208,28 @@ void LevelPage::buildLayout()
     barLayout->addWidget(m_listCommaText, 1);
     barLayout->addWidget(middleDots);
     m_listCommaBar->hide();
+}
+
+void LevelPage::buildLayout()
+{
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("fileInfo"));
+    m_info->setWordWrap(true);
+    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // The file's name, encoding and layout only for a teacher who asks.
+    m_detailsButton = new QPushButton(tr("&Details"), this);
+    m_detailsButton->setObjectName(QStringLiteral("detailsButton"));
+    m_detailsButton->setCheckable(true);
+    m_detailsButton->setFlat(true);
+    m_details = new QLabel(this);
+    m_details->setObjectName(QStringLiteral("fileDetails"));
+    m_details->setWordWrap(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_details->hide();
+    connect(m_detailsButton, &QPushButton::toggled, m_details, &QWidget::setVisible);
+
+    buildListCommaBar();
 
     m_banner = new QLabel(this);
     m_banner->setObjectName(QStringLiteral("refusalBanner"));
@@ -343,9 +350,8 @@ void LevelPage::setDraft(const QModelIndex &cell, const QString &text)
 
 void LevelPage::showCheck()
 {
-    // Answers typed or pasted with 、 between readings: the quiz reads a
-    // line's second comma as the start of the next entry, and takes 、 for
-    // part of one reading.
+    // Answers typed or pasted with 、 or a comma between readings, where the
+    // quiz wants ・: it takes them for one reading.
     QList<int> listCommaRows;
     QList<PageReading::Problem> rowProblems;
     if (isEditable()) {

@@ -122,6 +122,7 @@ private:
     // its document.
     void ensureBuilt();
     void buildLayout();
+    void buildListCommaBar();
     void showCheck();
     void showProblems();
     void showListCommas();
