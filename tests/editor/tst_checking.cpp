@@ -518,8 +518,7 @@ private slots:
         QVERIFY(bar->isVisible());
     }
 
-    // A comma in a prompt is no list of readings, and a file the editor
-    // only shows offers no change.
+    // A comma in a prompt is no list of readings.
     void aListCommaOnlyInAnAnswer()
     {
         EditorFixture f;
