@@ -1,16 +1,33 @@
 #include "CellDelegate.h"
 
+#include "LevelTableModel.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 
+QFont CellDelegate::promptFont(QFont answers)
+{
+    answers.setPointSizeF(answers.pointSizeF() * 1.4);
+    return answers;
+}
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() == LevelTableModel::Prompt)
+        option->font = promptFont(option->font);
+}
+
 QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         line->setObjectName(QStringLiteral("cellEditor"));
+        if (index.column() == LevelTableModel::Prompt)
+            line->setFont(promptFont(line->font()));
         const QPersistentModelIndex cell(index);
         // The signal is not const, and an editor is made by a const function.
         auto *delegate = const_cast<CellDelegate *>(this);

@@ -570,8 +570,8 @@ void EditorWindow::updatePageTab(LevelPage *page)
     QString tip;
     if (!page->check().playable)
         tip = tr("The quiz will not play this level: %1").arg(page->check().refusal);
-    else if (!page->check().problems.isEmpty())
-        tip = tr("Problems found: %1").arg(page->check().problems.size());
+    else if (page->toLookAt() > 0)
+        tip = tr("To look at: %1").arg(page->toLookAt());
     m_tabs->setTabToolTip(tab, tip);
 }
 

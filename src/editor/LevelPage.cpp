@@ -8,12 +8,15 @@
 #include "LevelTableModel.h"
 #include "LevelTableView.h"
 #include "NativeFolder.h"
+#include "SheetText.h"
 #include "TableEdits.h"
 #include "quiz/LevelFileLimits.h"
 #include "quiz/LevelFiles.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
@@ -52,6 +55,21 @@ QFont entryFont(QFont font)
     font.setFamilies(families);
     font.setPointSizeF(font.pointSizeF() * 1.4);
     return font;
+}
+
+// Whatever the desktop's colours, a selected row reads clearly (dark blue
+// under white, above 7:1, also when the table has lost the focus) and every
+// other row stands apart from its neighbours.
+QPalette tableColours(QPalette colours)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::AlternateBase, QColor(0xe9, 0xef, 0xf7));
+        colours.setColor(group, QPalette::Text, Qt::black);
+        colours.setColor(group, QPalette::Highlight, QColor(0x1c, 0x4e, 0x8f));
+        colours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return colours;
 }
 
 } // namespace
@@ -110,6 +128,7 @@ void LevelPage::ensureBuilt()
     buildLayout();
     m_table->setEnabled(isEditable());
     showProblems();
+    showListCommas();
     updateInfo();
     showDiskBar();
     if (m_reloadNoteDue)
@@ -164,12 +183,53 @@ LevelTableModel *LevelPage::model() const
     return m_document.model();
 }
 
+// A bar above the table for answers that list readings with commas, with
+// the one click that mends them all.
+void LevelPage::buildListCommaBar()
+{
+    m_listCommaBar = new QFrame(this);
+    m_listCommaBar->setObjectName(QStringLiteral("listCommaBar"));
+    m_listCommaBar->setFrameShape(QFrame::StyledPanel);
+    m_listCommaBar->setAutoFillBackground(true);
+    QPalette barColours = m_listCommaBar->palette();
+    barColours.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xce));
+    barColours.setColor(QPalette::WindowText, QColor(0x4a, 0x37, 0x00));
+    m_listCommaBar->setPalette(barColours);
+    m_listCommaText = new QLabel(m_listCommaBar);
+    m_listCommaText->setObjectName(QStringLiteral("listCommaText"));
+    m_listCommaText->setWordWrap(true);
+    auto *middleDots = new QPushButton(tr("Change to ・"), m_listCommaBar);
+    middleDots->setObjectName(QStringLiteral("middleDotButton"));
+    connect(middleDots, &QPushButton::clicked, this, &LevelPage::useMiddleDots);
+    auto *mark = new QLabel(m_listCommaBar);
+    mark->setPixmap(EditorIcons::severity(PageReading::Severity::Warning).pixmap(QSize(16, 16), devicePixelRatioF()));
+    auto *barLayout = new QHBoxLayout(m_listCommaBar);
+    barLayout->addWidget(mark);
+    barLayout->addWidget(m_listCommaText, 1);
+    barLayout->addWidget(middleDots);
+    m_listCommaBar->hide();
+}
+
 void LevelPage::buildLayout()
 {
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("fileInfo"));
     m_info->setWordWrap(true);
     m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // The file's name, encoding and layout only for a teacher who asks.
+    m_detailsButton = new QPushButton(tr("&Details"), this);
+    m_detailsButton->setObjectName(QStringLiteral("detailsButton"));
+    m_detailsButton->setCheckable(true);
+    m_detailsButton->setFlat(true);
+    m_details = new QLabel(this);
+    m_details->setObjectName(QStringLiteral("fileDetails"));
+    m_details->setWordWrap(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_details->hide();
+    connect(m_detailsButton, &QPushButton::toggled, m_details, &QWidget::setVisible);
+
+    buildListCommaBar();
 
     m_banner = new QLabel(this);
     m_banner->setObjectName(QStringLiteral("refusalBanner"));
@@ -199,17 +259,18 @@ void LevelPage::buildLayout()
                              | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_table->setWordWrap(false);
     m_table->setAlternatingRowColors(true);
+    m_table->setPalette(tableColours(m_table->palette()));
+    const QFontMetrics prompts(CellDelegate::promptFont(m_table->font()));
     m_table->horizontalHeader()->setSectionResizeMode(LevelTableModel::Prompt, QHeaderView::Interactive);
     m_table->horizontalHeader()->setSectionResizeMode(LevelTableModel::Answer, QHeaderView::Stretch);
-    m_table->horizontalHeader()->resizeSection(LevelTableModel::Prompt,
-                                               QFontMetrics(m_table->font()).horizontalAdvance(u'漢') * 8);
+    m_table->horizontalHeader()->resizeSection(LevelTableModel::Prompt, prompts.horizontalAdvance(u'漢') * 6);
     // The row numbers at the size of the page's own text, not the entries'.
     QFont numbers = font();
     numbers.setPointSizeF(font().pointSizeF());
     m_table->verticalHeader()->setFont(numbers);
     m_table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 8);
+    m_table->verticalHeader()->setDefaultSectionSize(prompts.height() + 6);
     connect(delegate, &CellDelegate::draftChanged, this, &LevelPage::setDraft);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
         m_draftCell = QPersistentModelIndex();
@@ -227,20 +288,31 @@ void LevelPage::buildLayout()
     // check whenever they change.
     m_problems->setUniformItemSizes(true);
     m_problems->setTextElideMode(Qt::ElideRight);
+    m_problems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_problems->setIconSize(QSize(16, 16));
     m_problemsHeading->setBuddy(m_problems);
+    // Notes need nothing done: listed only for a teacher who asks.
+    m_showNotes = new QCheckBox(this);
+    m_showNotes->setObjectName(QStringLiteral("showNotes"));
+    connect(m_showNotes, &QCheckBox::toggled, this, &LevelPage::showProblems);
     connect(m_problems, &QListWidget::itemClicked, this, &LevelPage::showProblemRow);
     connect(m_problems, &QListWidget::itemActivated, this, &LevelPage::showProblemRow);
 
     m_diskBar = new DiskChangeBar(m_document, this);
 
+    auto *infoLine = new QHBoxLayout;
+    infoLine->addWidget(m_info, 1);
+    infoLine->addWidget(m_detailsButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_info);
+    layout->addLayout(infoLine);
+    layout->addWidget(m_details);
     layout->addWidget(m_diskBar);
     layout->addWidget(m_banner);
+    layout->addWidget(m_listCommaBar);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_problemsHeading);
     layout->addWidget(m_problems);
+    layout->addWidget(m_showNotes);
 }
 
 void LevelPage::open(const QDir &folder)
@@ -257,10 +329,17 @@ std::optional<PageReading::Severity> LevelPage::worst() const
 {
     if (!check().playable)
         return PageReading::Severity::Refusal;
-    std::optional<PageReading::Severity> worst;
-    for (const PageReading::Problem &problem : check().problems)
-        worst = std::max(worst.value_or(problem.severity), problem.severity);
-    return worst;
+    if (toLookAt() > 0)
+        return PageReading::Severity::Warning;
+    return std::nullopt;
+}
+
+int LevelPage::toLookAt() const
+{
+    const QList<PageReading::Problem> &problems = check().problems;
+    return int(std::count_if(problems.cbegin(), problems.cend(),
+                             [](const PageReading::Problem &p) { return p.severity != PageReading::Severity::Note; })
+               + m_listCommaRows.size());
 }
 
 void LevelPage::setDraft(const QModelIndex &cell, const QString &text)
@@ -271,13 +350,33 @@ void LevelPage::setDraft(const QModelIndex &cell, const QString &text)
 
 void LevelPage::showCheck()
 {
+    // Answers typed or pasted with 、 or a comma between readings, where the
+    // quiz wants ・: it takes them for one reading.
+    QList<int> listCommaRows;
+    QList<PageReading::Problem> rowProblems;
+    if (isEditable()) {
+        const LevelEntries &entries = model()->entries();
+        for (int row = 0; row < entries.size(); ++row) {
+            if (!SheetText::hasListComma(entries.at(row).answer))
+                continue;
+            listCommaRows.append(row);
+            rowProblems.append({PageReading::Severity::Warning,
+                                {row},
+                                tr("this answer lists readings with 、 or a comma: the quiz takes them for one "
+                                   "reading. Write ・ between them (%1), or press \"Change to ・\" above the table.")
+                                    .arg(SheetText::withMiddleDots(entries.at(row).answer))});
+        }
+    }
     // Most keys typed change nothing the check says: then the marks and the
     // list stay as they are.
-    if (!m_problemsShown || check() != m_shownCheck) {
+    if (!m_problemsShown || check() != m_shownCheck || listCommaRows != m_listCommaRows) {
         m_shownCheck = check();
-        model()->setProblems(m_shownCheck.problems);
-        if (m_built)
+        m_listCommaRows = listCommaRows;
+        model()->setProblems(m_shownCheck.problems + rowProblems);
+        if (m_built) {
             showProblems();
+            showListCommas();
+        }
         m_problemsShown = true;
     }
     if (m_built)
@@ -301,56 +400,110 @@ void LevelPage::showReloadNote()
 void LevelPage::showProblems()
 {
     m_problems->clear();
+    int warnings = 0;
+    int notes = 0;
     for (const PageReading::Problem &problem : m_shownCheck.problems) {
         const QString text =
             problem.line > 0 ? tr("Line %1: %2").arg(problem.line).arg(problem.message) : problem.message;
         auto *item = new QListWidgetItem(EditorIcons::severity(problem.severity), text, m_problems);
         item->setToolTip(text);
         item->setData(Qt::UserRole, problem.rows.isEmpty() ? -1 : problem.rows.first());
+        const bool note = problem.severity == PageReading::Severity::Note;
+        item->setHidden(note && !m_showNotes->isChecked());
+        ++(note ? notes : warnings);
     }
-    m_problems->setVisible(!m_shownCheck.problems.isEmpty());
+    const int shown = warnings + (m_showNotes->isChecked() ? notes : 0);
+    m_problems->setVisible(shown > 0);
     // As high as its items, up to five, so that the table keeps the room.
-    if (m_problems->count() > 0) {
-        const int rows = std::min(m_problems->count(), 5);
-        m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(0));
+    if (shown > 0) {
+        const int rows = std::min(shown, 5);
+        int firstShown = 0;
+        while (m_problems->item(firstShown)->isHidden())
+            ++firstShown;
+        m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(firstShown));
     }
-    m_problemsHeading->setText(
-        m_shownCheck.problems.isEmpty()
-            ? tr("The check finds nothing to warn of on this page.")
-            : tr("&Problems on this page (%1); choose one to go to its row:").arg(m_shownCheck.problems.size()));
+    m_showNotes->setVisible(notes > 0);
+    m_showNotes->setText(tr("Show the %1 notes on answers the quiz keeps apart by itself (nothing to do)").arg(notes));
+    // Under a page the quiz refuses, the list adds to the banner above it.
+    QString heading;
+    if (!m_shownCheck.playable)
+        heading = warnings > 0 ? tr("&Also to put right (%1); choose one to go to its row:").arg(warnings)
+                               : tr("Nothing else to put right than what the red box above says.");
+    else if (warnings > 0)
+        heading = tr("&To look at on this level (%1); choose one to go to its row:").arg(warnings);
+    else if (!m_listCommaRows.isEmpty())
+        heading = tr("Nothing else to put right than what the yellow bar above says.");
+    else
+        heading = tr("Nothing to put right on this level.");
+    m_problemsHeading->setText(heading);
+}
+
+void LevelPage::showListCommas()
+{
+    m_listCommaBar->setVisible(!m_listCommaRows.isEmpty());
+    if (m_listCommaRows.isEmpty())
+        return;
+    const QString first = model()->entries().at(m_listCommaRows.first()).answer;
+    m_listCommaText->setText(
+        tr("%1 answers list readings with 、 or a comma (the first on row %2: %3). The quiz wants ・ between "
+           "readings (%4); left so, it takes them for one reading.")
+            .arg(m_listCommaRows.size())
+            .arg(m_listCommaRows.first() + 1)
+            .arg(first, SheetText::withMiddleDots(first)));
+}
+
+void LevelPage::useMiddleDots()
+{
+    ensureBuilt();
+    commitEdit();
+    const QList<int> rows = m_listCommaRows;
+    if (rows.isEmpty())
+        return;
+    undoStack()->beginMacro(tr("Write ・ between readings"));
+    for (const int row : rows) {
+        const QModelIndex answer = model()->index(row, LevelTableModel::Answer);
+        model()->setData(answer, SheetText::withMiddleDots(answer.data().toString()));
+    }
+    undoStack()->endMacro();
 }
 
 void LevelPage::updateInfo()
 {
+    // The teacher's words on the line; the file's own in the details.
     const PageReading::Check &check = this->check();
-    QStringList parts{m_document.fileName()};
+    QStringList parts;
+    QStringList details{tr("File: %1").arg(NativeFolder::displayPath(path()))};
     const bool shownOnly = !m_document.readOnlyReason().isEmpty();
     if (shownOnly) {
-        parts << QLocale().formattedDataSize(m_document.size()) << m_document.readOnlyReason();
+        parts << m_document.readOnlyReason();
+        details << tr("Size: %1").arg(QLocale().formattedDataSize(m_document.size()));
     } else if (!isEditable()) {
         parts << tr("cannot be read");
     } else if (!m_document.exists()) {
-        parts << tr("a new file, saved as Shift-JIS, or as UTF-8 when a character does not fit");
-    } else {
-        parts << PageReading::encodingName(m_document.encoding());
+        parts << tr("a new level, not saved yet");
+        details << tr("a new file, saved as Shift-JIS, or as UTF-8 when a character does not fit");
     }
+    if (m_document.exists() && (shownOnly || isEditable()))
+        details << tr("Encoding: %1").arg(PageReading::encodingName(m_document.encoding()));
     if (shownOnly || isEditable()) {
-        parts << tr("%1 entries").arg(model()->rowCount());
+        parts << tr("%1 questions").arg(model()->rowCount());
         if (check.entriesPast > 0)
-            parts << tr("the quiz reads only the first %1 entries; the %L2 after them it never reads")
+            parts << tr("the quiz reads only the first %1 questions; the %2 after them it never reads")
                          .arg(LevelFileLimits::MaxEntries)
                          .arg(check.entriesPast);
         if (check.playable)
-            parts << (check.problems.isEmpty() ? tr("the quiz can use this page")
-                                               : tr("the quiz can use this page, with the warnings below"));
+            parts << (toLookAt() == 0 ? tr("the quiz can use this level")
+                                      : tr("the quiz can use this level; have a look at the rows marked"));
         if (m_document.layoutKept() && !isModified())
-            parts << tr("laid out otherwise than one entry a line: saving a change writes it afresh that way");
+            details << tr("laid out otherwise than one entry a line: saving a change writes it afresh that way");
     }
     m_info->setText(parts.join(QStringLiteral(" — ")));
+    m_details->setText(details.join(u'\n'));
+    m_detailsButton->setToolTip(m_details->text());
 
     const QString refusal = isEditable() || shownOnly ? check.refusal : m_document.failure();
     m_banner->setVisible(!refusal.isEmpty());
-    m_banner->setText(isEditable() || shownOnly ? tr("The quiz will not play this page: %1").arg(refusal)
+    m_banner->setText(isEditable() || shownOnly ? tr("The quiz will not play this level: %1").arg(refusal)
                                                 : tr("This file cannot be read: %1").arg(refusal));
 }
 

@@ -16,6 +16,8 @@
 class DiskChangeBar;
 class LevelDocument;
 class LevelTableModel;
+class QCheckBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -60,8 +62,15 @@ public:
     // A cell's text is being typed and not yet committed.
     [[nodiscard]] bool hasDraft() const { return m_draftCell.isValid(); }
     [[nodiscard]] const PageReading::Check &check() const;
-    // What the tab shows: a refusal, or the worst problem; none when all is well.
+    // What the tab shows: a refusal, or a warning; none when all is well or
+    // the check has only notes, which need nothing done.
     [[nodiscard]] std::optional<PageReading::Severity> worst() const;
+    // The problems the teacher should look at: the warnings, and answers
+    // that list readings with a comma; not the notes.
+    [[nodiscard]] int toLookAt() const;
+    // The rows whose answers list readings with 、 or a comma where the quiz
+    // wants ・.
+    [[nodiscard]] const QList<int> &listCommaRows() const { return m_listCommaRows; }
 
     [[nodiscard]] QUndoStack *undoStack() const;
     [[nodiscard]] LevelTableModel *model() const;
@@ -91,6 +100,9 @@ public slots:
     void paste();
     // Adds the entries of a level file or a sheet where paste() puts rows.
     bool importFile(const QString &path);
+    // Writes ・ for the commas between readings in every answer that has
+    // them, as one change to undo.
+    void useMiddleDots();
 
 signals:
     // Changed, saved, or checked afresh.
@@ -110,8 +122,10 @@ private:
     // its document.
     void ensureBuilt();
     void buildLayout();
+    void buildListCommaBar();
     void showCheck();
     void showProblems();
+    void showListCommas();
     void updateInfo();
     void showDiskBar();
     void showReloadNote();
@@ -131,13 +145,19 @@ private:
     bool m_built = false;
     bool m_problemsShown = false; // m_shownCheck's problems are in the model (and the list, once built)
     bool m_reloadNoteDue = false; // read again from disk before the page was built
+    QList<int> m_listCommaRows;   // as shown
     QPersistentModelIndex m_draftCell;
     std::function<LevelEntries()> m_reviewSource;
 
     QLabel *m_info = nullptr;
+    QPushButton *m_detailsButton = nullptr;
+    QLabel *m_details = nullptr;
+    QFrame *m_listCommaBar = nullptr;
+    QLabel *m_listCommaText = nullptr;
     QLabel *m_banner = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_problemsHeading = nullptr;
     QListWidget *m_problems = nullptr;
+    QCheckBox *m_showNotes = nullptr;
 };

@@ -68,8 +68,8 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::DisplayRole:
         return section + 1; // the line of the file that saving writes
     case Qt::DecorationRole:
-        if (m_marks.contains(section))
-            return EditorIcons::severity(m_marks[section].severity);
+        if (const std::optional<PageReading::Severity> severity = rowSeverity(section))
+            return EditorIcons::severity(*severity);
         return {};
     case Qt::ToolTipRole:
         if (const QStringList messages = rowMessages(section); !messages.isEmpty())
@@ -147,7 +147,9 @@ void LevelTableModel::setProblems(const QList<PageReading::Problem> &problems)
     for (const PageReading::Problem &problem : problems) {
         for (const int row : problem.rows) {
             RowMark &mark = marks[row];
-            mark.severity = std::max(mark.severity, problem.severity);
+            // A note needs nothing done: it is told, but marks no row.
+            if (problem.severity != PageReading::Severity::Note)
+                mark.severity = std::max(mark.severity.value_or(problem.severity), problem.severity);
             if (!mark.messages.contains(problem.message))
                 mark.messages.append(problem.message);
         }

@@ -49,9 +49,11 @@ public:
     // their order; nothing when one of them is already at the edge.
     bool moveEntries(QList<int> rows, int delta);
 
-    // The problems the check found, shown beside their rows.
+    // The problems the check found, told in their rows' tooltips; those
+    // that need something done also marked beside them.
     void setProblems(const QList<PageReading::Problem> &problems);
-    // The worst problem of a row; none for a row without problems.
+    // The worst problem of a row; none for a row without problems or with
+    // notes only.
     [[nodiscard]] std::optional<PageReading::Severity> rowSeverity(int row) const;
     [[nodiscard]] QStringList rowMessages(int row) const;
 
@@ -73,7 +75,7 @@ private:
 
     struct RowMark
     {
-        PageReading::Severity severity = PageReading::Severity::Note;
+        std::optional<PageReading::Severity> severity; // none for notes only
         QStringList messages;
     };
 

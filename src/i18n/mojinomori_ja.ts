@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Choose a folder for the new set (an empty one is best)</source>
-        <translation>新しいセットを入れるフォルダーをえらんでください（空のフォルダーがよいです）</translation>
+        <translation>新しいセットを入れるフォルダーを選んでください（空のフォルダーがよいです）</translation>
     </message>
     <message>
         <source>The set could not be made:
@@ -305,10 +305,6 @@ Save them?</source>
         <translation>このレベルはクイズで使えません: %1</translation>
     </message>
     <message>
-        <source>Problems found: %1</source>
-        <translation>気になる点: %1 件</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>このプログラムについて</translation>
     </message>
@@ -405,6 +401,10 @@ Play the set all the same?</source>
         <translation>問題ファイルと表 (*.csv *.dat *.tsv *.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
+        <source>To look at: %1</source>
+        <translation>確かめてほしい点: %1 件</translation>
+    </message>
+    <message>
         <source>&amp;Print a reading test…</source>
         <translation>読みのテストを印刷(&amp;P)…</translation>
     </message>
@@ -474,64 +474,8 @@ Play the set all the same?</source>
         <translation>UTF-16（ビッグエンディアン）</translation>
     </message>
     <message>
-        <source>field too long; what follows its first %1 bytes is skipped.</source>
-        <translation>長すぎる項目です。%1 バイトから先は読み飛ばされます。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; has no answer and is dropped.</source>
-        <translation>問題「%1」に答えがありません。この問題は読まれません。</translation>
-    </message>
-    <message>
-        <source>empty prompt: this entry is never asked nor offered as a choice.</source>
-        <translation>問題が空です。この行は出題されず、選択肢にもなりません。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; has an empty answer: its choice will be blank.</source>
-        <translation>問題「%1」の答えが空です。選択肢が空白になります。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; is paired with the answer &quot;%2&quot; from line %3: fields pair up two by two in file order, whatever the lines.</source>
-        <translation>問題「%1」の答えが %3 行目の「%2」になります。項目は行に関係なく、ファイルの順に 2 つずつ組になります。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; is paired with the answer &quot;%2&quot; after it on this line: an earlier line has one field too many or too few.</source>
-        <translation>問題「%1」の答えが、同じ行のあとの「%2」になります。前のどこかの行で、項目が 1 つ多いか少ないです。</translation>
-    </message>
-    <message>
-        <source>this line has %1 fields: its last, &quot;%2&quot;, is paired with the next line&apos;s first field, and every entry after it is shifted.</source>
-        <translation>この行には項目が %1 個あります。最後の「%2」が次の行の最初の項目と組になり、ここから後の問題がすべてずれます。</translation>
-    </message>
-    <message>
         <source>this line has %1 fields, the last one empty (an empty column of a spreadsheet, or &quot;,,&quot;): it is paired with the next line&apos;s first field, and every entry after it is shifted. Delete the extra commas.</source>
         <translation>この行には項目が %1 個あり、最後の項目が空です（表計算の空の列か「,,」）。それが次の行の最初の項目と組になり、ここから後の問題がすべてずれます。余分なコンマを消してください。</translation>
-    </message>
-    <message>
-        <source>no comma separates a prompt from its answer in &quot;%1&quot;: only a half-width &quot;,&quot; does, not &quot;、&quot; or &quot;，&quot;.</source>
-        <translation>「%1」には問題と答えを分けるコンマがありません。分けるのは半角の「,」だけで、「、」や「，」では分かれません。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; looks like a reading and its answer &quot;%2&quot; like a kanji: are they the wrong way round? The prompt comes first.</source>
-        <translation>問題「%1」が読みかたで、答え「%2」が漢字のようです。逆になっていませんか。先に書くのが問題です。</translation>
-    </message>
-    <message>
-        <source>the %1 entries from here on are ignored; a file holds at most %2.</source>
-        <translation>ここから先の %1 問は読まれません。1 つのファイルには %2 問までです。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; is also on line %2.</source>
-        <translation>問題「%1」は %2 行目にもあります。</translation>
-    </message>
-    <message>
-        <source>the answer &quot;%1&quot; repeats line %2; the quiz does not show the two side by side while it has other choices to offer.</source>
-        <translation>答え「%1」は %2 行目と同じです。ほかに出せる選択肢があるかぎり、二つを並べて出しません。</translation>
-    </message>
-    <message>
-        <source>the prompt &quot;%1&quot; is wider than the prompt box (%2 full-width character) and is drawn squeezed.</source>
-        <translation>問題「%1」は問題の枠（全角 %2 文字）より長いので、横に縮めて表示されます。</translation>
-    </message>
-    <message>
-        <source>the answer &quot;%1&quot; is wider than the choice box (%2 full-width characters) and is drawn squeezed.</source>
-        <translation>答え「%1」は選択肢の枠（全角 %2 文字）より長いので、横に縮めて表示されます。</translation>
     </message>
     <message>
         <source>read as %1: %2 entries.</source>
@@ -586,16 +530,72 @@ Play the set all the same?</source>
         <translation>%1 行目にタブがあります。問題と答えを分けるのはコンマだけです。表計算ソフトの「Unicode テキスト」や「テキスト（タブ区切り）」は列をタブで区切るので、CSV で保存してください。</translation>
     </message>
     <message>
-        <source>%1 %2 and %3 %4 (line %5) have the same readings: the quiz will not offer either when asking the other.</source>
-        <translation>「%1 %2」と「%3 %4」（%5 行目）は読みが同じなので、一方を出題するとき、もう一方は選択肢に出しません。</translation>
+        <source>field too long; what follows its first %1 bytes is skipped, and the child never sees it. Shorten it.</source>
+        <translation>長すぎる項目です。%1 バイトから先は読み飛ばされ、子どもには出ません。短くしてください。</translation>
     </message>
     <message>
-        <source>%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.</source>
-        <translation>「%1 %2」は「%3 %4」（%5 行目）の読みでもあるので、「%3」を出題するとき、選択肢に出しません。</translation>
+        <source>the prompt &quot;%1&quot; has no answer and is dropped: the child never sees it. Give it an answer, or delete it.</source>
+        <translation>問題「%1」に答えがないので、この問題は読まれず、子どもには出ません。答えを書くか、問題を消してください。</translation>
     </message>
     <message>
-        <source>%1 %2 is a reading of %3 (line %4) taught in primary school: the quiz will not offer it when asking %3.</source>
-        <translation>「%1 %2」は小学校で習う「%3」（%4 行目）の読みなので、「%3」を出題するとき、選択肢に出しません。</translation>
+        <source>empty prompt: this entry is never asked nor offered as a choice. Type its prompt, or delete the row.</source>
+        <translation>問題が空です。この行は出題されず、選択肢にもなりません。問題を書くか、行を消してください。</translation>
+    </message>
+    <message>
+        <source>the prompt &quot;%1&quot; has an empty answer: the child sees a blank choice. Type its answer.</source>
+        <translation>問題「%1」の答えが空なので、子どもには空白の選択肢が出ます。答えを書いてください。</translation>
+    </message>
+    <message>
+        <source>the prompt &quot;%1&quot; is paired with the answer &quot;%2&quot; from line %3: fields pair up two by two in file order, whatever the lines. Put the answer on the prompt&apos;s line, after a comma.</source>
+        <translation>問題「%1」の答えが %3 行目の「%2」になります。項目は行に関係なく、ファイルの順に 2 つずつ組になります。答えは問題と同じ行に、コンマのあとに書いてください。</translation>
+    </message>
+    <message>
+        <source>the prompt &quot;%1&quot; is paired with the answer &quot;%2&quot; after it on this line: an earlier line has one field too many or too few. Put that line right, and this one follows.</source>
+        <translation>問題「%1」の答えが、同じ行のあとの「%2」になります。前のどこかの行で、項目が 1 つ多いか少ないです。その行を直せば、この行も直ります。</translation>
+    </message>
+    <message>
+        <source>this line has %1 fields: its last, &quot;%2&quot;, is paired with the next line&apos;s first field, and every entry after it is shifted. Join the readings with ・ instead of a comma, or delete the extra field.</source>
+        <translation>この行には項目が %1 個あります。最後の「%2」が次の行の最初の項目と組になり、ここから後の問題がすべてずれます。読みはコンマでなく ・ でつなぐか、余分な項目を消してください。</translation>
+    </message>
+    <message>
+        <source>no comma separates a prompt from its answer in &quot;%1&quot;: only a half-width &quot;,&quot; does, not &quot;、&quot; or &quot;，&quot;. Type a half-width comma between them.</source>
+        <translation>「%1」には問題と答えを分けるコンマがありません。分けるのは半角の「,」だけで、「、」や「，」では分かれません。問題と答えのあいだに半角の「,」を入れてください。</translation>
+    </message>
+    <message>
+        <source>the prompt &quot;%1&quot; looks like a reading and its answer &quot;%2&quot; like a kanji: are they the wrong way round? The prompt comes first. If so, swap them; if a kana prompt is meant, leave it.</source>
+        <translation>問題「%1」が読みで、答え「%2」が漢字のようです。逆になっていませんか。先に書くのが問題です。逆なら入れかえてください。かなの問題のつもりなら、このままでかまいません。</translation>
+    </message>
+    <message>
+        <source>the %1 entries from here on are ignored; a file holds at most %2. Move them to another level, or delete as many rows.</source>
+        <translation>ここから先の %1 問は読まれません。1 つのファイルには %2 問までです。ほかのレベルに移すか、その数だけ行を消してください。</translation>
+    </message>
+    <message>
+        <source>the prompt &quot;%1&quot; is also on line %2: the child may be asked it twice, and one answer offered as a wrong choice for the other. Delete one of the two rows, or join their answers with ・ in one.</source>
+        <translation>問題「%1」は %2 行目にもあります。同じ問題が 2 回出たり、一方の答えがもう一方のまちがいの選択肢として出たりします。どちらかの行を消すか、答えを ・ でつないで 1 行にまとめてください。</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; repeats line %2; the quiz does not show the two side by side while it has other choices to offer. Nothing to do; to make them differ for the child, add a reading after ・ (a kun reading, say).</source>
+        <translation>答え「%1」は %2 行目と同じです。ほかに出せる選択肢があるかぎり、二つを並べて出しません。直すことはありません。子どもが見分けられるようにしたいときは、・ のあとに読み（訓読みなど）を足してください。</translation>
+    </message>
+    <message>
+        <source>the prompt &quot;%1&quot; is wider than the prompt box (%2 full-width character): the child sees it squeezed narrower. Fine to leave while it stays readable; or shorten it.</source>
+        <translation>問題「%1」は問題の枠（全角 %2 文字）より長いので、子どもには横に縮めて表示されます。読めるなら、このままでかまいません。読みにくければ短くしてください。</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is wider than the choice box (%2 full-width characters): the child sees it squeezed narrower. Fine to leave while it stays readable; to shorten it, leave out a reading after ・.</source>
+        <translation>答え「%1」は選択肢の枠（全角 %2 文字）より長いので、子どもには横に縮めて表示されます。読めるなら、このままでかまいません。短くするには、・ のあとの読みを一つ省いてください。</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3 %4 (line %5) have the same readings: the quiz will not offer either when asking the other. It keeps them apart by itself: nothing to do.</source>
+        <translation>「%1 %2」と「%3 %4」（%5 行目）は読みが同じなので、一方を出題するとき、もう一方は選択肢に出しません。クイズが自分で区別するので、直すことはありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3. It keeps them apart by itself: nothing to do.</source>
+        <translation>「%1 %2」は「%3 %4」（%5 行目）の読みでもあるので、「%3」を出題するとき、選択肢に出しません。クイズが自分で区別するので、直すことはありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a reading of %3 (line %4) taught in primary school: the quiz will not offer it when asking %3. It keeps them apart by itself: nothing to do.</source>
+        <translation>「%1 %2」は小学校で習う「%3」（%4 行目）の読みなので、「%3」を出題するとき、選択肢に出しません。クイズが自分で区別するので、直すことはありません。</translation>
     </message>
 </context>
 <context>
@@ -626,7 +626,7 @@ Play the set all the same?</source>
     </message>
     <message>
         <source>Only %1 entries can be asked; a level needs at least %2.</source>
-        <translation>出題できる問題が %1 個しかありません。%2 個以上必要です。</translation>
+        <translation>出題できる問題は %1 問です。1 つのレベルには %2 問以上必要です。</translation>
     </message>
 </context>
 <context>
@@ -680,14 +680,6 @@ Play the set all the same?</source>
         <translation>%1 行目: %2</translation>
     </message>
     <message>
-        <source>The check finds nothing to warn of on this page.</source>
-        <translation>気になる点はありません。</translation>
-    </message>
-    <message>
-        <source>&amp;Problems on this page (%1); choose one to go to its row:</source>
-        <translation>気になる点（%1 件）。選ぶと、その行に移ります(&amp;P):</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>読めません</translation>
     </message>
@@ -696,24 +688,8 @@ Play the set all the same?</source>
         <translation>新しいファイル（Shift-JIS で保存します。Shift-JIS で書けない文字があれば UTF-8 で保存します）</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 問</translation>
-    </message>
-    <message>
-        <source>the quiz can use this page</source>
-        <translation>クイズで使えます</translation>
-    </message>
-    <message>
-        <source>the quiz can use this page, with the warnings below</source>
-        <translation>クイズで使えます（下の気になる点を見てください）</translation>
-    </message>
-    <message>
         <source>laid out otherwise than one entry a line: saving a change writes it afresh that way</source>
         <translation>1 行 1 問の形ではありません。変更して保存すると、1 行 1 問の形に書き直します</translation>
-    </message>
-    <message>
-        <source>The quiz will not play this page: %1</source>
-        <translation>このレベルはクイズで使えません: %1</translation>
     </message>
     <message>
         <source>This file cannot be read: %1</source>
@@ -756,10 +732,6 @@ Save the file as UTF-8 instead? The quiz reads UTF-8 as well. Or cancel, and the
     <message>
         <source>Use the file on disk</source>
         <translation>ディスク上のファイルを使う</translation>
-    </message>
-    <message>
-        <source>the quiz reads only the first %1 entries; the %L2 after them it never reads</source>
-        <translation>クイズが読むのは最初の %1 問だけで、そのあとの %L2 問は読みません</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2.
@@ -820,6 +792,86 @@ Save it all the same?</source>
     <message>
         <source>Add review entries</source>
         <translation>復習用の問題の追加</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>詳しく(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Change to ・</source>
+        <translation>・に変える</translation>
+    </message>
+    <message>
+        <source>this answer lists readings with 、 or a comma: the quiz takes them for one reading. Write ・ between them (%1), or press &quot;Change to ・&quot; above the table.</source>
+        <translation>この答えは読みを「、」やコンマで区切っているので、クイズは一つの読みとして扱います。読みのあいだには「・」を書くか（%1）、表の上の「・に変える」ボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>Show the %1 notes on answers the quiz keeps apart by itself (nothing to do)</source>
+        <translation>クイズが自分で区別する答えについてのお知らせ %1 件も表示する（直すことはありません）</translation>
+    </message>
+    <message>
+        <source>&amp;Also to put right (%1); choose one to go to its row:</source>
+        <translation>ほかにも直すところがあります（%1 件）。選ぶと、その行に移ります(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Nothing else to put right than what the red box above says.</source>
+        <translation>上の赤い枠のほかに、直すところはありません。</translation>
+    </message>
+    <message>
+        <source>&amp;To look at on this level (%1); choose one to go to its row:</source>
+        <translation>確かめてほしい点（%1 件）。選ぶと、その行に移ります(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Nothing to put right on this level.</source>
+        <translation>このレベルに直すところはありません。</translation>
+    </message>
+    <message>
+        <source>%1 answers list readings with 、 or a comma (the first on row %2: %3). The quiz wants ・ between readings (%4); left so, it takes them for one reading.</source>
+        <translation>%1 問の答えで、読みを「、」やコンマで区切っています（最初は %2 行目の「%3」）。読みのあいだには「・」を書きます（%4）。このままだと、クイズは一つの読みとして扱います。</translation>
+    </message>
+    <message>
+        <source>Write ・ between readings</source>
+        <translation>読みの区切りを「・」に変更</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>大きさ: %1</translation>
+    </message>
+    <message>
+        <source>a new level, not saved yet</source>
+        <translation>新しいレベル（まだ保存していません）</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>文字コード: %1</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 問</translation>
+    </message>
+    <message>
+        <source>the quiz reads only the first %1 questions; the %2 after them it never reads</source>
+        <translation>クイズが読むのは最初の %1 問だけで、そのあとの %2 問は読みません</translation>
+    </message>
+    <message>
+        <source>the quiz can use this level</source>
+        <translation>クイズで使えます</translation>
+    </message>
+    <message>
+        <source>The quiz will not play this level: %1</source>
+        <translation>このレベルはクイズで使えません: %1</translation>
+    </message>
+    <message>
+        <source>Nothing else to put right than what the yellow bar above says.</source>
+        <translation>上の黄色い枠のほかに、直すところはありません。</translation>
+    </message>
+    <message>
+        <source>the quiz can use this level; have a look at the rows marked</source>
+        <translation>クイズで使えます（印のついた行を確かめてください）</translation>
     </message>
 </context>
 <context>
@@ -969,12 +1021,12 @@ Save it all the same?</source>
         <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <source>The reading test could not be saved as %1: %2.</source>
-        <translation>読みのテストを %1 に保存できませんでした: %2。</translation>
-    </message>
-    <message>
         <source>there is no such folder</source>
         <translation>そのフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>The reading test could not be saved as %1: %2.</source>
+        <translation>読みのテストを %1 に保存できませんでした: %2。</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,8 @@ bool LevelFileProblem::concernsTheText() const
 
 QString LevelFileProblem::message() const
 {
+    // Each says what the child will see, and what to do about it, or that
+    // nothing needs doing.
     switch (issue) {
     case Issue::Refused:
         return text;
@@ -88,26 +90,33 @@ QString LevelFileProblem::message() const
                         "tabs: save it as CSV instead.")
             .arg(lineList(lines));
     case Issue::FieldTooLong:
-        return Text::tr("field too long; what follows its first %1 bytes is skipped.")
+        return Text::tr("field too long; what follows its first %1 bytes is skipped, and the child never sees it. "
+                        "Shorten it.")
             .arg(LevelFileLimits::MaxFieldBytes);
     case Issue::LonePrompt:
-        return Text::tr("the prompt \"%1\" has no answer and is dropped.").arg(text);
+        return Text::tr("the prompt \"%1\" has no answer and is dropped: the child never sees it. Give it an "
+                        "answer, or delete it.")
+            .arg(text);
     case Issue::EmptyPrompt:
-        return Text::tr("empty prompt: this entry is never asked nor offered as a choice.");
+        return Text::tr("empty prompt: this entry is never asked nor offered as a choice. Type its prompt, or "
+                        "delete the row.");
     case Issue::EmptyAnswer:
-        return Text::tr("the prompt \"%1\" has an empty answer: its choice will be blank.").arg(text);
+        return Text::tr("the prompt \"%1\" has an empty answer: the child sees a blank choice. Type its answer.")
+            .arg(text);
     case Issue::SplitEntry:
         return Text::tr("the prompt \"%1\" is paired with the answer \"%2\" from line %3: fields pair up two by "
-                        "two in file order, whatever the lines.")
+                        "two in file order, whatever the lines. Put the answer on the prompt's line, after a "
+                        "comma.")
             .arg(text, otherText)
             .arg(otherLine);
     case Issue::OffsetEntry:
         return Text::tr("the prompt \"%1\" is paired with the answer \"%2\" after it on this line: an earlier "
-                        "line has one field too many or too few.")
+                        "line has one field too many or too few. Put that line right, and this one follows.")
             .arg(text, otherText);
     case Issue::ExtraField:
         return Text::tr("this line has %1 fields: its last, \"%2\", is paired with the next line's first "
-                        "field, and every entry after it is shifted.")
+                        "field, and every entry after it is shifted. Join the readings with ・ instead of a "
+                        "comma, or delete the extra field.")
             .arg(count)
             .arg(text);
     case Issue::EmptyExtraField:
@@ -117,46 +126,55 @@ QString LevelFileProblem::message() const
             .arg(count);
     case Issue::NoComma:
         return Text::tr("no comma separates a prompt from its answer in \"%1\": only a half-width \",\" "
-                        "does, not \"、\" or \"，\".")
+                        "does, not \"、\" or \"，\". Type a half-width comma between them.")
             .arg(text);
     case Issue::LooksSwapped:
         return Text::tr("the prompt \"%1\" looks like a reading and its answer \"%2\" like a kanji: are they "
-                        "the wrong way round? The prompt comes first.")
+                        "the wrong way round? The prompt comes first. If so, swap them; if a kana prompt is meant, "
+                        "leave it.")
             .arg(text, otherText);
     case Issue::PastLimit:
-        return Text::tr("the %1 entries from here on are ignored; a file holds at most %2.")
+        return Text::tr("the %1 entries from here on are ignored; a file holds at most %2. Move them to another "
+                        "level, or delete as many rows.")
             .arg(count)
             .arg(LevelFileLimits::MaxEntries);
     case Issue::RepeatedPrompt:
-        return Text::tr("the prompt \"%1\" is also on line %2.").arg(text).arg(otherLine);
+        return Text::tr("the prompt \"%1\" is also on line %2: the child may be asked it twice, and one answer "
+                        "offered as a wrong choice for the other. Delete one of the two rows, or join their "
+                        "answers with ・ in one.")
+            .arg(text)
+            .arg(otherLine);
     case Issue::RepeatedAnswer:
         return Text::tr("the answer \"%1\" repeats line %2; the quiz does not show the two side by side while it "
-                        "has other choices to offer.")
+                        "has other choices to offer. Nothing to do; to make them differ for the child, add a "
+                        "reading after ・ (a kun reading, say).")
             .arg(text)
             .arg(otherLine);
     case Issue::PromptTooLong:
-        return Text::tr("the prompt \"%1\" is wider than the prompt box (%2 full-width character) and is drawn "
-                        "squeezed.")
+        return Text::tr("the prompt \"%1\" is wider than the prompt box (%2 full-width character): the child "
+                        "sees it squeezed narrower. Fine to leave while it stays readable; or shorten it.")
             .arg(text)
             .arg(PromptBoxWidth);
     case Issue::AnswerTooLong:
-        return Text::tr("the answer \"%1\" is wider than the choice box (%2 full-width characters) and is drawn "
-                        "squeezed.")
+        return Text::tr("the answer \"%1\" is wider than the choice box (%2 full-width characters): the child "
+                        "sees it squeezed narrower. Fine to leave while it stays readable; to shorten it, leave "
+                        "out a reading after ・.")
             .arg(text)
             .arg(ChoiceBoxWidth);
     case Issue::SharedReading:
         if (isReadingOf(askedAnswer, otherText)) {
             return Text::tr("%1 %2 and %3 %4 (line %5) have the same readings: the quiz will not offer either "
-                            "when asking the other.")
+                            "when asking the other. It keeps them apart by itself: nothing to do.")
                 .arg(text, otherText, askedPrompt, askedAnswer)
                 .arg(otherLine);
         }
-        return Text::tr("%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3.")
+        return Text::tr("%1 %2 is also a reading of %3 %4 (line %5): the quiz will not offer it when asking %3. "
+                        "It keeps them apart by itself: nothing to do.")
             .arg(text, otherText, askedPrompt, askedAnswer)
             .arg(otherLine);
     case Issue::TaughtReading:
         return Text::tr("%1 %2 is a reading of %3 (line %4) taught in primary school: the quiz will not offer it "
-                        "when asking %3.")
+                        "when asking %3. It keeps them apart by itself: nothing to do.")
             .arg(text, otherText, askedPrompt)
             .arg(otherLine);
     }

@@ -449,7 +449,8 @@ void TestLevelFileCheck::messagesNameTheText()
     QCOMPARE(problem.otherLine, 1);
     QCOMPARE(problem.message(),
              QStringLiteral("the answer \"イチ\" repeats line 1; the quiz does not show the two side by side while it "
-                            "has other choices to offer."));
+                            "has other choices to offer. Nothing to do; to make them differ for the child, add a "
+                            "reading after ・ (a kun reading, say)."));
 }
 
 void TestLevelFileCheck::undecodableBytesExplainedOnce_data()
@@ -693,21 +694,30 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
         QStringLiteral(": first entry: line 1 一 -> イチ"),
         QStringLiteral(": last entry: line 6 ろくろく -> 六"),
         QStringLiteral(":5: note: the answer \"イチ\" repeats line 1; the quiz does not show the two side by side "
-                       "while it has other choices to offer."),
-        QStringLiteral(":6: warning: the prompt \"ろくろく\" looks like a reading and its answer \"六\" like a kanji: "
-                       "are they the wrong way round? The prompt comes first."),
-        QStringLiteral(":7: warning: the prompt \"七\" has no answer and is dropped."),
+                       "while it has other choices to offer. Nothing to do; to make them differ for the child, add a "
+                       "reading after ・ (a kun reading, say)."),
+        QStringLiteral(
+            ":6: warning: the prompt \"ろくろく\" looks like a reading and its answer \"六\" like a kanji: "
+            "are they the wrong way round? The prompt comes first. If so, swap them; if a kana prompt is meant, "
+            "leave it."),
+        QStringLiteral(":7: warning: the prompt \"七\" has no answer and is dropped: the child never sees it. Give it "
+                       "an answer, or delete it."),
         QStringLiteral(": verdict: usable, with warnings."),
     };
     const QStringList japanese{
         QStringLiteral(": Shift-JIS として読みました。問題は 6 問です。"),
         QStringLiteral(": 最初の問題: 1 行目 一 → イチ"),
         QStringLiteral(": 最後の問題: 6 行目 ろくろく → 六"),
-        QStringLiteral(":5: お知らせ: 答え「イチ」は 1 行目と同じです。ほかに出せる選択肢があるかぎり、"
-                       "二つを並べて出しません。"),
-        QStringLiteral(":6: 警告: 問題「ろくろく」が読みかたで、答え「六」が漢字のようです。逆になっていませんか。"
-                       "先に書くのが問題です。"),
-        QStringLiteral(":7: 警告: 問題「七」に答えがありません。この問題は読まれません。"),
+        QStringLiteral(
+            ":5: お知らせ: 答え「イチ」は 1 行目と同じです。ほかに出せる選択肢があるかぎり、"
+            "二つを並べて出しません。直すことはありません。子どもが見分けられるようにしたいときは、・ のあとに"
+            "読み（訓読みなど）を足してください。"),
+        QStringLiteral(
+            ":6: 警告: 問題「ろくろく」が読みで、答え「六」が漢字のようです。逆になっていませんか。"
+            "先に書くのが問題です。逆なら入れかえてください。かなの問題のつもりなら、このままでかまいません。"),
+        QStringLiteral(
+            ":7: 警告: "
+            "問題「七」に答えがないので、この問題は読まれず、子どもには出ません。答えを書くか、問題を消してください。"),
         QStringLiteral(": 結果: 使えますが、警告があります。"),
     };
     // Whether or not the C library has the locale installed.
@@ -720,28 +730,32 @@ void TestLevelFileCheck::reportsInTheUsersLanguage_data()
 
     // Notes leave the file usable.
     const QByteArray noted = sjis(u"一,イチ\r\n二,ニ\r\n使,シ・つかう\r\n四,シ\r\n井,い\r\n以,イ\r\n");
-    QTest::addRow("notes, English") << noted << "C" << 0
-                                    << QStringList{
-                                           QStringLiteral(": read as Shift-JIS: 6 entries."),
-                                           QStringLiteral(": first entry: line 1 一 -> イチ"),
-                                           QStringLiteral(": last entry: line 6 以 -> イ"),
-                                           QStringLiteral(
-                                               ":4: note: 四 シ is also a reading of 使 シ・つかう (line 3): "
-                                               "the quiz will not offer it when asking 使."),
-                                           QStringLiteral(":6: note: 以 イ and 井 い (line 5) have the same readings: "
-                                                          "the quiz will not offer either when asking the other."),
-                                           QStringLiteral(": verdict: usable."),
-                                       };
+    QTest::addRow("notes, English")
+        << noted << "C" << 0
+        << QStringList{
+               QStringLiteral(": read as Shift-JIS: 6 entries."),
+               QStringLiteral(": first entry: line 1 一 -> イチ"),
+               QStringLiteral(": last entry: line 6 以 -> イ"),
+               QStringLiteral(
+                   ":4: note: 四 シ is also a reading of 使 シ・つかう (line 3): "
+                   "the quiz will not offer it when asking 使. It keeps them apart by itself: nothing to do."),
+               QStringLiteral(":6: note: 以 イ and 井 い (line 5) have the same readings: "
+                              "the quiz will not offer either when asking the other. It keeps them apart by itself: "
+                              "nothing to do."),
+               QStringLiteral(": verdict: usable."),
+           };
     QTest::addRow("notes, Japanese") << noted << "ja_JP.UTF-8" << 0
                                      << QStringList{
                                             QStringLiteral(": Shift-JIS として読みました。問題は 6 問です。"),
                                             QStringLiteral(": 最初の問題: 1 行目 一 → イチ"),
                                             QStringLiteral(": 最後の問題: 6 行目 以 → イ"),
                                             QStringLiteral(":4: お知らせ: 「四 シ」は「使 シ・つかう」（3 行目）の読み"
-                                                           "でもあるので、「使」を出題するとき、選択肢に出しません。"),
+                                                           "でもあるので、「使」を出題するとき、選択肢に出しません。ク"
+                                                           "イズが自分で区別するので、直すことはありません。"),
                                             QStringLiteral(
                                                 ":6: お知らせ: 「以 イ」と「井 い」（5 行目）は読みが同じなの"
-                                                "で、一方を出題するとき、もう一方は選択肢に出しません。"),
+                                                "で、一方を出題するとき、もう一方は選択肢に出しません。クイズが自分で区"
+                                                "別するので、直すことはありません。"),
                                             QStringLiteral(": 結果: 使えます。"),
                                         };
 }
@@ -851,7 +865,7 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
                                 << ": エラー: 読んでいる途中でエラーが起きました（%1）。";
     QTest::addRow("too few entries") << "file" << sjis(u"一,イチ\r\n二,ニ\r\n三,サン\r\n")
                                      << ": error: Only 3 entries can be asked; a level needs at least 4."
-                                     << ": エラー: 出題できる問題が 3 個しかありません。4 個以上必要です。";
+                                     << ": エラー: 出題できる問題は 3 問です。1 つのレベルには 4 問以上必要です。";
 
     // What concerns the whole file's text.
     QTest::addRow("UTF-8 lines")
@@ -886,36 +900,45 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
            "「テキスト（タブ区切り）」は列をタブで区切るので、CSV で保存してください。";
 
     // What concerns a line.
-    QTest::addRow("field too long") << "file" << four + sjis(u"五,") + QByteArray(5000, 'a') + "\r\n"
-                                    << ":5: warning: field too long; what follows its first 4096 bytes is skipped."
-                                    << ":5: 警告: 長すぎる項目です。4096 バイトから先は読み飛ばされます。";
-    QTest::addRow("lone prompt") << "file" << four + sjis(u"五\r\n")
-                                 << ":5: warning: the prompt \"五\" has no answer and is dropped."
-                                 << ":5: 警告: 問題「五」に答えがありません。この問題は読まれません。";
-    QTest::addRow("empty prompt") << "file" << four + sjis(u",ゴ\r\n")
-                                  << ":5: warning: empty prompt: this entry is never asked nor offered as a choice."
-                                  << ":5: 警告: 問題が空です。この行は出題されず、選択肢にもなりません。";
-    QTest::addRow("empty answer") << "file" << four + sjis(u"五,\"\"\r\n")
-                                  << ":5: warning: the prompt \"五\" has an empty answer: its choice will be blank."
-                                  << ":5: 警告: 問題「五」の答えが空です。選択肢が空白になります。";
+    QTest::addRow("field too long")
+        << "file" << four + sjis(u"五,") + QByteArray(5000, 'a') + "\r\n"
+        << ":5: warning: field too long; what follows its first 4096 bytes is skipped, and the child never sees it. "
+           "Shorten it."
+        << ":5: 警告: 長すぎる項目です。4096 バイトから先は読み飛ばされ、子どもには出ません。短くしてください。";
+    QTest::addRow("lone prompt")
+        << "file" << four + sjis(u"五\r\n")
+        << ":5: warning: the prompt \"五\" has no answer and is dropped: the child never sees it. Give it an answer, "
+           "or delete it."
+        << ":5: 警告: "
+           "問題「五」に答えがないので、この問題は読まれず、子どもには出ません。答えを書くか、問題を消してください。";
+    QTest::addRow("empty prompt")
+        << "file" << four + sjis(u",ゴ\r\n")
+        << ":5: warning: empty prompt: this entry is never asked nor offered as a choice. Type its prompt, or delete "
+           "the row."
+        << ":5: 警告: 問題が空です。この行は出題されず、選択肢にもなりません。問題を書くか、行を消してください。";
+    QTest::addRow("empty answer")
+        << "file" << four + sjis(u"五,\"\"\r\n")
+        << ":5: warning: the prompt \"五\" has an empty answer: the child sees a blank choice. Type its answer."
+        << ":5: 警告: 問題「五」の答えが空なので、子どもには空白の選択肢が出ます。答えを書いてください。";
     QTest::addRow("split entry")
         << "file" << four + sjis(u"五,\r\nゴ\r\n")
         << ":5: warning: the prompt \"五\" is paired with the answer \"ゴ\" from line 6: fields "
-           "pair up two by two in file order, whatever the lines."
+           "pair up two by two in file order, whatever the lines. Put the answer on the prompt's line, after a comma."
         << ":5: 警告: 問題「五」の答えが 6 行目の「ゴ」になります。項目は行に関係なく、ファイルの"
-           "順に 2 つずつ組になります。";
+           "順に 2 つずつ組になります。答えは問題と同じ行に、コンマのあとに書いてください。";
     QTest::addRow("offset entry")
         << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク,七,シチ\r\n")
         << ":6: warning: the prompt \"ロク\" is paired with the answer \"七\" after it on this "
-           "line: an earlier line has one field too many or too few."
+           "line: an earlier line has one field too many or too few. Put that line right, and this one follows."
         << ":6: 警告: 問題「ロク」の答えが、同じ行のあとの「七」になります。前のどこかの行で、"
-           "項目が 1 つ多いか少ないです。";
+           "項目が 1 つ多いか少ないです。その行を直せば、この行も直ります。";
     QTest::addRow("extra field")
         << "file" << four + sjis(u"五,ゴ,いつつ\r\n六,ロク\r\n")
         << ":5: warning: this line has 3 fields: its last, \"いつつ\", is paired with the next "
-           "line's first field, and every entry after it is shifted."
+           "line's first field, and every entry after it is shifted. Join the readings with ・ instead of a comma, "
+           "or delete the extra field."
         << ":5: 警告: この行には項目が 3 個あります。最後の「いつつ」が次の行の最初の項目と組に"
-           "なり、ここから後の問題がすべてずれます。";
+           "なり、ここから後の問題がすべてずれます。読みはコンマでなく ・ でつなぐか、余分な項目を消してください。";
     QTest::addRow("empty extra field")
         << "file" << four + sjis(u"五,ゴ,,\r\n六,ロク\r\n")
         << ":5: warning: this line has 3 fields, the last one empty (an empty column of a spreadsheet, or \",,\"): "
@@ -923,44 +946,62 @@ void TestLevelFileCheck::everyMessageInBothLanguages_data()
            "commas."
         << ":5: 警告: この行には項目が 3 個あり、最後の項目が空です（表計算の空の列か「,,」）。それが次の行の最初の"
            "項目と組になり、ここから後の問題がすべてずれます。余分なコンマを消してください。";
-    QTest::addRow("no comma") << "file" << four + sjis(u"五，ゴ\r\n六,ロク\r\n")
-                              << ":5: warning: no comma separates a prompt from its answer in \"五，ゴ\": only a "
-                                 "half-width \",\" does, not \"、\" or \"，\"."
-                              << ":5: 警告: 「五，ゴ」には問題と答えを分けるコンマがありません。分けるのは半角の「,」"
-                                 "だけで、「、」や「，」では分かれません。";
+    QTest::addRow("no comma")
+        << "file" << four + sjis(u"五，ゴ\r\n六,ロク\r\n")
+        << ":5: warning: no comma separates a prompt from its answer in \"五，ゴ\": only a "
+           "half-width \",\" does, not \"、\" or \"，\". Type a half-width comma between them."
+        << ":5: 警告: 「五，ゴ」には問題と答えを分けるコンマがありません。分けるのは半角の「,」"
+           "だけで、「、」や「，」では分かれません。問題と答えのあいだに半角の「,」を入れてください。";
     QTest::addRow("looks swapped") << "file" << four + sjis(u"いつつ,五\r\n")
                                    << ":5: warning: the prompt \"いつつ\" looks like a reading and its answer \"五\" "
-                                      "like a kanji: are they the wrong way round? The prompt comes first."
-                                   << ":5: 警告: 問題「いつつ」が読みかたで、答え「五」が漢字のようです。逆になって"
-                                      "いませんか。先に書くのが問題です。";
-    QTest::addRow("past the limit")
-        << "file" << numbered(203) << ":202: warning: the 2 entries from here on are ignored; a file holds at most 201."
-        << ":202: 警告: ここから先の 2 問は読まれません。1 つのファイルには 201 問までです。";
-    QTest::addRow("repeated prompt") << "file" << four + sjis(u"一,ひとつ\r\n")
-                                     << ":5: warning: the prompt \"一\" is also on line 1."
-                                     << ":5: 警告: 問題「一」は 1 行目にもあります。";
+                                      "like a kanji: are they the wrong way round? The prompt comes first. If so, swap "
+                                      "them; if a kana prompt is meant, "
+                                      "leave it."
+                                   << ":5: 警告: 問題「いつつ」が読みで、答え「五」が漢字のようです。逆になって"
+                                      "いませんか。先に書くのが問題です。逆なら入れかえてください。かなの問題のつもりな"
+                                      "ら、このままでかまいません。";
+    QTest::addRow("past the limit") << "file" << numbered(203)
+                                    << ":202: warning: the 2 entries from here on are ignored; a file holds at most "
+                                       "201. Move them to another level, or delete as many rows."
+                                    << ":202: 警告: ここから先の 2 問は読まれません。1 つのファイルには 201 "
+                                       "問までです。ほかのレベルに移すか、その数だけ行を消してください。";
+    QTest::addRow("repeated prompt")
+        << "file" << four + sjis(u"一,ひとつ\r\n")
+        << ":5: warning: the prompt \"一\" is also on line 1: the child may be asked it twice, and one answer offered "
+           "as a "
+           "wrong choice for the other. Delete one of the two rows, or join their answers with ・ in one."
+        << ":5: 警告: 問題「一」は 1 行目にもあります。同じ問題が 2 回出たり、一方の答えがもう一方のまちがいの選択肢と"
+           "して出たりします。どちらかの行を消すか、答えを ・ でつないで 1 行にまとめてください。";
     QTest::addRow("repeated answer")
         << "file" << four + sjis(u"壱,イチ\r\n")
         << ":5: note: the answer \"イチ\" repeats line 1; the quiz does not show the two side by side while it has "
-           "other choices to offer."
-        << ":5: お知らせ: 答え「イチ」は 1 行目と同じです。ほかに出せる選択肢があるかぎり、二つを並べて出しません。";
+           "other choices to offer. Nothing to do; to make them differ for the child, add a "
+           "reading after ・ (a kun reading, say)."
+        << ":5: お知らせ: 答え「イチ」は 1 "
+           "行目と同じです。ほかに出せる選択肢があるかぎり、二つを並べて出しません。直すことはありません。子どもが見分"
+           "けられるようにしたいときは、・ のあとに"
+           "読み（訓読みなど）を足してください。";
     QTest::addRow("taught reading")
         << "file" << four + sjis(u"京,キョウ\r\n教,おしえる\r\n")
         << ":5: note: 京 キョウ is a reading of 教 (line 6) taught in primary school: the quiz will not offer it "
-           "when asking 教."
+           "when asking 教. It keeps them apart by itself: nothing to do."
         << ":5: お知らせ: 「京 キョウ」は小学校で習う「教」（6 行目）の読みなので、「教」を出題するとき、選択肢に"
-           "出しません。";
+           "出しません。クイズが自分で区別するので、直すことはありません。";
     QTest::addRow("prompt too long")
         << "file" << four + sjis(u"五つ,いつつ\r\n")
         << ":5: warning: the prompt \"五つ\" is wider than the prompt box (1 full-width "
-           "character) and is drawn squeezed."
-        << ":5: 警告: 問題「五つ」は問題の枠（全角 1 文字）より長いので、横に縮めて表示されます。";
+           "character): the child sees it squeezed narrower. Fine to leave while it stays readable; or shorten it."
+        << ":5: 警告: 問題「五つ」は問題の枠（全角 1 "
+           "文字）より長いので、子どもには横に縮めて表示されます。読めるなら、このままでかまいません。読みにくければ"
+           "短くしてください。";
     QTest::addRow("answer too long")
         << "file" << four + sjis(u"五,ゴ・いつつのはな\r\n")
         << ":5: warning: the answer \"ゴ・いつつのはな\" is wider than the choice box (7 "
-           "full-width characters) and is drawn squeezed."
-        << ":5: 警告: 答え「ゴ・いつつのはな」は選択肢の枠（全角 7 文字）より長いので、横に"
-           "縮めて表示されます。";
+           "full-width characters): the child sees it squeezed narrower. Fine to leave while it stays readable; to "
+           "shorten it, leave out a reading after ・."
+        << ":5: 警告: 答え「ゴ・いつつのはな」は選択肢の枠（全角 7 文字）より長いので、子どもには横に"
+           "縮めて表示されます。読めるなら、このままでかまいません。短くするには、・ "
+           "のあとの読みを一つ省いてください。";
 
     // The program's own help, with Qt's words in it.
     QTest::addRow("usage") << "help" << QByteArray() << "Usage: %1 [options] FILE..."
@@ -1026,16 +1067,24 @@ void TestLevelFileCheck::countsTheEntriesPastTheLimit_data()
     QTest::addColumn<QString>("message");
 
     QTest::addRow("one entry") << numbered(202) << 202
-                               << "the 1 entries from here on are ignored; a file holds at most 201.";
+                               << "the 1 entries from here on are ignored; a file holds at most 201. Move them to "
+                                  "another level, or delete as many rows.";
     QTest::addRow("a lone prompt") << numbered(201) + "x\r\n"
-                                   << 202 << "the 1 entries from here on are ignored; a file holds at most 201.";
-    QTest::addRow("59 entries and a lone prompt") << numbered(260)
-            + "x\r\n" << 202 << "the 60 entries from here on are ignored; a file holds at most 201.";
+                                   << 202
+                                   << "the 1 entries from here on are ignored; a file holds at most 201. Move them to "
+                                      "another level, or delete as many rows.";
+    QTest::addRow("59 entries and a lone prompt") << numbered(260) + "x\r\n"
+                                                  << 202
+                                                  << "the 60 entries from here on are ignored; a file holds at most "
+                                                     "201. Move them to another level, or delete as many rows.";
     QTest::addRow("after blank lines") << numbered(201) + "\r\n\r\n" + numbered(3) << 204
-                                       << "the 3 entries from here on are ignored; a file holds at most 201.";
+                                       << "the 3 entries from here on are ignored; a file holds at most 201. Move them "
+                                          "to another level, or delete as many rows.";
     // Fields pair up across lines: "r" and "s" are one entry, "t" another.
-    QTest::addRow("from the middle of a line") << numbered(200)
-            + "p,q,r\r\ns,t\r\n" << 201 << "the 2 entries from here on are ignored; a file holds at most 201.";
+    QTest::addRow("from the middle of a line") << numbered(200) + "p,q,r\r\ns,t\r\n"
+                                               << 201
+                                               << "the 2 entries from here on are ignored; a file holds at most 201. "
+                                                  "Move them to another level, or delete as many rows.";
 }
 
 void TestLevelFileCheck::countsTheEntriesPastTheLimit()

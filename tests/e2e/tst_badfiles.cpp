@@ -265,10 +265,10 @@ void BadFilesTest::firstLevelFile_data()
     QTest::addRow("named pipe") << "fifo" << QByteArray() << refused
                                 << QStringLiteral("ふつうのファイルではありません。");
 
-    QTest::addRow("empty") << "file" << QByteArray() << refused << QStringLiteral("問題が 0 個しかありません。");
+    QTest::addRow("empty") << "file" << QByteArray() << refused << QStringLiteral("問題は 0 問です。");
     // Entries with an empty prompt are never asked: three remain.
     QTest::addRow("three usable entries") << "file" << numberedEntries(0, 3) + ",A3\r\n,A4\r\n"
-                                          << refused << QStringLiteral("問題が 3 個しかありません。");
+                                          << refused << QStringLiteral("問題は 3 問です。");
     QTest::addRow("four usable entries") << "file" << numberedEntries(0, 4) << plays << QString();
     QTest::addRow("250 entries") << "file" << numberedEntries(0, 250) << plays << QString();
     // A third field on one line shifts every later pair; the last prompt
@@ -287,7 +287,7 @@ void BadFilesTest::firstLevelFile_data()
     // first few hundred bytes: too few prompts. Without the mark the reader
     // goes through all of it and finds entries enough.
     QTest::addRow("binary noise") << "file" << noise(NoiseSeed, 65536, true) << refused
-                                  << QStringLiteral("4 個以上必要です。");
+                                  << QStringLiteral("4 問以上必要です。");
     QTest::addRow("binary noise without end mark") << "file" << noise(NoiseSeed, 65536, false) << plays << QString();
 
     // Generated in the folder: far more entries than a level holds.

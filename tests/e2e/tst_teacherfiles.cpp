@@ -377,7 +377,7 @@ void TestTeacherFiles::refusedInEveryEncodingAndLanguage_data()
 
     const QString three = u"一,イチ\r\n二,ニ\r\n三,サン\r\n"_qs;
     const QString japanese = u"問題のファイル「1gkanji.dat」が使えません。\n"
-                             u"出題できる問題が 3 個しかありません。4 個以上必要です。\n"
+                             u"出題できる問題は 3 問です。1 つのレベルには 4 問以上必要です。\n"
                              u"もじのもりを終わります。\n"_qs;
     const QString english = u"The level file \"1gkanji.dat\" cannot be used.\n"
                             u"Only 3 entries can be asked; a level needs at least 4.\n"

@@ -47,10 +47,10 @@ private slots:
         QCOMPARE(f.model(1)->rowCount(), 4);
         QCOMPARE(f.cell(1, 1, Answer), u"ニ"_s);
         QCOMPARE(f.cell(2, 0, Prompt), u"雨"_s);
-        const QString info = f.child<QLabel>(1, u"fileInfo"_s)->text();
-        QVERIFY2(info.contains(u"1gkanji.dat"_s) && info.contains(u"Shift-JIS"_s) && info.contains(u"4 entries"_s),
-                 qPrintable(info));
-        QVERIFY(f.child<QLabel>(2, u"fileInfo"_s)->text().contains(u"UTF-8"_s));
+        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().startsWith(u"4 questions"_s));
+        const QString details = f.child<QLabel>(1, u"fileDetails"_s)->text();
+        QVERIFY2(details.contains(u"1gkanji.dat"_s) && details.contains(u"Shift-JIS"_s), qPrintable(details));
+        QVERIFY(f.child<QLabel>(2, u"fileDetails"_s)->text().contains(u"UTF-8"_s));
         QVERIFY(!f.window->isModified());
         QVERIFY(!f.action(u"saveAction"_s)->isEnabled());
     }

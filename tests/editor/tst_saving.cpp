@@ -43,7 +43,7 @@ private slots:
         const QByteArray original = encodedAs(Written, encoding);
         f.folder.writeBytes(1, original);
         QVERIFY(f.open());
-        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(PageReading::encodingName(encoding)));
+        QVERIFY(f.child<QLabel>(1, u"fileDetails"_s)->text().contains(PageReading::encodingName(encoding)));
 
         QVERIFY(f.window->save());
         QCOMPARE(f.fileBytes(1), original);
@@ -96,7 +96,7 @@ private slots:
         const QByteArray odd = LevelFolder::cp932(u"一,イチ\n 二 , ニ \n\n三,サン,\n四,シ"_s);
         f.folder.writeBytes(1, odd);
         QVERIFY(f.open());
-        QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"writes it afresh"_s));
+        QVERIFY(f.child<QLabel>(1, u"fileDetails"_s)->text().contains(u"writes it afresh"_s));
         f.type(1, 3, Answer, u"よん"_s);
         EditorFixture::press(QKeySequence::Undo);
         QVERIFY(!f.page(1)->isModified());
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(f.fileBytes(1), odd);
 
         f.type(1, 3, Answer, u"よん"_s);
-        QVERIFY(!f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"writes it afresh"_s));
+        QVERIFY(!f.child<QLabel>(1, u"fileDetails"_s)->text().contains(u"writes it afresh"_s));
         EditorFixture::press(QKeySequence::Save);
         QCOMPARE(f.fileBytes(1), LevelFolder::cp932(u"一,イチ\r\n二,ニ\r\n三,サン\r\n四,よん\r\n"_s));
     }
@@ -138,7 +138,7 @@ private slots:
         if (saveAsUtf8) {
             QCOMPARE(f.fileBytes(1), changed.toUtf8());
             QVERIFY(!f.page(1)->isModified());
-            QVERIFY(f.child<QLabel>(1, u"fileInfo"_s)->text().contains(u"UTF-8"_s));
+            QVERIFY(f.child<QLabel>(1, u"fileDetails"_s)->text().contains(u"UTF-8"_s));
             // From now on the file is UTF-8: the next save asks nothing.
             f.type(1, 3, Answer, u"𠮷"_s);
             EditorFixture::press(QKeySequence::Save);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(QFile::remove(f.folder.path(5)));
         QVERIFY(f.open());
         QCOMPARE(f.model(5)->rowCount(), 0);
-        QVERIFY(f.child<QLabel>(5, u"fileInfo"_s)->text().contains(u"a new file"_s));
+        QVERIFY(f.child<QLabel>(5, u"fileDetails"_s)->text().contains(u"a new file"_s));
 
         const QString rows = u"一\tイチ\n二\tニ\n三\tサン\n吉\t"_s + lastAnswer + u'\n';
         QGuiApplication::clipboard()->setText(rows);
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(!unexpected.answered);
         const QString text = u"一,イチ\r\n二,ニ\r\n三,サン\r\n吉,"_s + lastAnswer + u"\r\n"_s;
         QCOMPARE(f.fileBytes(5), shiftJis ? LevelFolder::cp932(text) : text.toUtf8());
-        QVERIFY(f.child<QLabel>(5, u"fileInfo"_s)->text().contains(shiftJis ? u"Shift-JIS"_s : u"UTF-8"_s));
+        QVERIFY(f.child<QLabel>(5, u"fileDetails"_s)->text().contains(shiftJis ? u"Shift-JIS"_s : u"UTF-8"_s));
         QVERIFY(!f.page(5)->isModified());
     }
 

@@ -222,6 +222,13 @@ private slots:
         f.model.setProblems({});
         QCOMPARE(header.count(), 2);
         QVERIFY(!f.model.headerData(1, Qt::Vertical, Qt::DecorationRole).isValid());
+
+        // A note alone is told in the row's tooltip, but marks nothing: it
+        // needs nothing done.
+        f.model.setProblems({note});
+        QVERIFY(!f.model.rowSeverity(1));
+        QVERIFY(!f.model.headerData(1, Qt::Vertical, Qt::DecorationRole).isValid());
+        QCOMPARE(f.model.headerData(1, Qt::Vertical, Qt::ToolTipRole).toString(), u"a note"_s);
     }
 };
 
