@@ -339,6 +339,7 @@ QWidget *EditorWindow::buildStartPage()
     QFont listFont = m_recentList->font();
     listFont.setPointSizeF(listFont.pointSizeF() * 1.2);
     m_recentList->setFont(listFont);
+    m_recentList->setSpacing(3);
     connect(m_recentList, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const QList<RecentSets::Set> sets = m_recent.sets();
         const int index = m_recentList->row(item);
@@ -507,7 +508,7 @@ void EditorWindow::showRecentSets()
     m_recentList->setVisible(any);
     // Tall enough for its sets, and no taller.
     if (any)
-        m_recentList->setFixedHeight(m_recentList->sizeHintForRow(0) * int(sets.size())
+        m_recentList->setFixedHeight((m_recentList->sizeHintForRow(0) + 2 * m_recentList->spacing()) * int(sets.size())
                                      + 2 * m_recentList->frameWidth());
     m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
     m_recentMenu->setToolTipsVisible(true);
