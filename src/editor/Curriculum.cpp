@@ -111,6 +111,38 @@ bool holdsTaughtReading(const QString &part, char32_t kanji, const QStringList &
     });
 }
 
+// The parts of `answer` that hold no reading taught for the kanji `prompt`.
+// Remembered for each prompt and answer: the page is checked again at every
+// key typed, and a key changes one cell of many.
+QStringList untaughtParts(const QString &prompt, const QString &answer)
+{
+    static QMutex mutex;
+    static QHash<QString, QStringList> known;
+    const QString key = prompt + u'\n' + answer;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = known.constFind(key); found != known.cend())
+            return *found;
+    }
+    QStringList untaught;
+    const std::optional<char32_t> kanji = singleKanji(prompt);
+    const QStringList taught = kanji ? TaughtReadings::primarySchool().of(prompt) : QStringList();
+    if (!taught.isEmpty()) {
+        for (const QString &part : answer.split(u'・', Qt::SkipEmptyParts)) {
+            const QStringList compared = Readings(part).compared();
+            if (!compared.isEmpty() && !holdsTaughtReading(compared.first(), *kanji, taught))
+                untaught << part.trimmed();
+        }
+    }
+    const QMutexLocker lock(&mutex);
+    // Bounded, however long the editor runs.
+    constexpr qsizetype Remembered = 20000;
+    if (known.size() >= Remembered)
+        known.clear();
+    known.insert(key, untaught);
+    return untaught;
+}
+
 } // namespace
 
 int Curriculum::schoolYear(const QString &prompt)
@@ -164,20 +196,8 @@ QList<PageReading::Problem> Curriculum::notes(int level, const LevelEntries &ent
                             .arg(level),
                         row + 1});
         }
-        // The answer's readings as the quiz compares them, each against
-        // those taught; a word that holds a taught reading is taught too.
-        const std::optional<char32_t> code = singleKanji(kanji);
-        const QStringList taught = code ? TaughtReadings::primarySchool().of(kanji) : QStringList();
-        if (taught.isEmpty())
-            continue;
-        const QStringList parts = entry.answer.split(u'・', Qt::SkipEmptyParts);
-        QStringList untaught;
-        for (const QString &part : parts) {
-            const QStringList compared = Readings(part).compared();
-            if (!compared.isEmpty() && !holdsTaughtReading(compared.first(), *code, taught))
-                untaught << part.trimmed();
-        }
-        if (!untaught.isEmpty()) {
+        // A word that holds a taught reading counts as taught.
+        if (const QStringList untaught = untaughtParts(kanji, entry.answer); !untaught.isEmpty()) {
             out.append({PageReading::Severity::Note,
                         {row},
                         tr("%1 is not read %2 in primary school (it is read %3). The quiz accepts it all the "

@@ -63,7 +63,7 @@ QString freshFolder(const QString &folder, const QString &name)
 // the teacher is offered a new folder inside it instead.
 QString askForNewSetFolder(QWidget *parent)
 {
-    const QString folder =
+    QString folder =
         askForFolder(parent, Text::tr("Choose a folder for the new set (an empty one is best)"), QDir::homePath());
     if (folder.isEmpty())
         return {};
@@ -71,7 +71,7 @@ QString askForNewSetFolder(QWidget *parent)
     if (others.isEmpty())
         return folder;
 
-    const QString inside = freshFolder(folder, Text::tr("New set"));
+    QString inside = freshFolder(folder, Text::tr("New set"));
     constexpr int Shown = 3;
     QStringList named = others.mid(0, Shown);
     if (others.size() > Shown)
@@ -117,6 +117,11 @@ QString newEmptySet(QWidget *parent)
         QMessageBox::warning(parent, Text::tr("New set"),
                              Text::tr("The set could not be made:\n%1").arg(report.errors.join(u'\n')));
         return {};
+    }
+    if (!report.kept.isEmpty()) {
+        QMessageBox::information(parent, Text::tr("New set"),
+                                 Text::tr("These files were in the folder already and were kept as they are: %1")
+                                     .arg(report.kept.join(QStringLiteral(", "))));
     }
     return folder;
 }

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -473,6 +474,11 @@ void EditorWindow::helpWithPrompt(LevelPage *page, int row)
         new EditCellCommand(*model, row, LevelTableModel::Answer, answer.data().toString(), proposal.answer);
     command->setText(tr("Answer proposed for %1").arg(prompt));
     page->undoStack()->push(command);
+    // The answer's cell may be open for typing already (Tab from the
+    // prompt), showing the proposal: what is typed there replaces it.
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (editor && page->table()->currentIndex() == answer && page->table()->isAncestorOf(editor))
+        editor->selectAll();
     statusBar()->showMessage((proposal.fromShipped
                                   ? tr("%1 is taught in year %2. Its answer in the set that comes with the quiz is "
                                        "proposed: %3. Change it as you like, or undo it.")

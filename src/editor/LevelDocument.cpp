@@ -160,19 +160,9 @@ void LevelDocument::recheck()
 
 void LevelDocument::addCurriculumNotes(const LevelEntries &entries)
 {
-    const QList<PageReading::Problem> notes = Curriculum::notes(m_level, entries);
-    if (notes.isEmpty())
-        return;
-    // The page's problems first, then by row, a row's problems from the
-    // quiz's check before the curriculum's notes.
-    m_check.problems += notes;
-    const auto firstRow = [](const PageReading::Problem &problem) {
-        return problem.rows.isEmpty() ? -1 : problem.rows.first();
-    };
-    std::stable_sort(m_check.problems.begin(), m_check.problems.end(),
-                     [&firstRow](const PageReading::Problem &a, const PageReading::Problem &b) {
-                         return firstRow(a) < firstRow(b);
-                     });
+    // After the quiz's check, in its own order: what the quiz does comes
+    // first, the curriculum's advice after it.
+    m_check.problems += Curriculum::notes(m_level, entries);
 }
 
 LevelDocument::SaveResult LevelDocument::save(const Answers &answers)

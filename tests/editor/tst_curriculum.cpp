@@ -125,6 +125,36 @@ private slots:
         QCOMPARE(stack->index(), stack->count());
     }
 
+    // Tab from the prompt opens the answer's cell, where the proposal shows:
+    // what the teacher types there replaces it, nothing typed keeps it.
+    void typesOverTheProposalInTheOpenCell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+
+        QTest::addRow("an answer typed") << u"ヒャク・もも"_s << u"ヒャク・もも"_s;
+        QTest::addRow("nothing typed") << QString() << u"ヒャク"_s;
+    }
+
+    void typesOverTheProposalInTheOpenCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+
+        EditorFixture editor(3);
+        QVERIFY(editor.open());
+        const int row = insertRow(editor, 1);
+        editor.goTo(1, row, LevelTableModel::Prompt);
+        EditorFixture::typeText(u"百"_s);
+        QVERIFY(EditorFixture::leaveCell(Qt::Key_Tab));
+        auto *cell = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(cell);
+        QTRY_COMPARE(cell->text(), u"ヒャク"_s);
+        EditorFixture::typeText(typed);
+        QVERIFY(EditorFixture::leaveCell());
+        QCOMPARE(editor.cell(1, row, LevelTableModel::Answer), answer);
+    }
+
     void notesWhatTheCurriculumSays_data()
     {
         QTest::addColumn<int>("level");
