@@ -1,6 +1,7 @@
 // Speed of mojinomori-editor where a teacher waits for it: opening a folder
 // of six full level files, and checking a full page again after one cell
 // changes, which happens at every key typed into a cell.
+#include "Curriculum.h"
 #include "EditorWindow.h"
 #include "LevelPage.h"
 #include "LevelTableModel.h"
@@ -108,6 +109,24 @@ void CheckFullPage(benchmark::State &state)
         benchmark::DoNotOptimize(PageReading::check(entries));
 }
 BENCHMARK(CheckFullPage)->Unit(benchmark::kMicrosecond);
+
+// The curriculum's notes on a full page of kanji of every school year put in
+// level 1, each answer changed once: what a key typed costs when no entry
+// was seen before, as when the page is first checked.
+void CurriculumNotesFullPage(benchmark::State &state)
+{
+    LevelEntries entries;
+    for (int i = 0; i < FullFile; ++i)
+        entries.append({QString(QChar(char16_t(0x4e00 + i * 7))), QStringLiteral("よみ")});
+    int turn = 0;
+    for (auto _ : state) {
+        ++turn;
+        for (LevelEntry &entry : entries)
+            entry.answer = QStringLiteral("よみ%1").arg(turn);
+        benchmark::DoNotOptimize(Curriculum::notes(1, entries));
+    }
+}
+BENCHMARK(CurriculumNotesFullPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "EditorWindow.h"
 
+#include "Curriculum.h"
+#include "EditCommands.h"
 #include "EditorIcons.h"
 #include "FolderDialog.h"
 #include "LevelDocument.h"
@@ -18,10 +20,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -32,6 +37,7 @@
 EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
     : QMainWindow(parent)
     , m_actions(std::move(actions))
+    , m_recent(m_actions.recentSetsFile)
     , m_undoGroup(new QUndoGroup(this))
 {
     setObjectName(QStringLiteral("editorWindow"));
@@ -59,6 +65,18 @@ EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
             updatePageTab(page);
             updateActions();
         });
+        // A prompt typed or pasted, not one undone or redone: once the
+        // change is done, help from the curriculum.
+        connect(page->model(), &QAbstractItemModel::dataChanged, this,
+                [this, page](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                    // A cell's text, not its marks.
+                    if (m_replaying || !roles.contains(Qt::EditRole) || topLeft.column() != LevelTableModel::Prompt
+                        || topLeft.row() != bottomRight.row())
+                        return;
+                    const QPersistentModelIndex prompt(topLeft.siblingAtColumn(LevelTableModel::Prompt));
+                    QMetaObject::invokeMethod(
+                        this, [this, page, prompt] { helpWithPrompt(page, prompt.row()); }, Qt::QueuedConnection);
+                });
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         m_undoGroup->setActiveStack(currentPage()->undoStack());
@@ -74,6 +92,7 @@ EditorWindow::EditorWindow(SetActions actions, QWidget *parent)
 
     buildActions();
     buildMenus();
+    showRecentSets();
     updateActions();
     resize(880, 720);
 }
@@ -120,6 +139,11 @@ void EditorWindow::buildActions()
     m_newSet->setShortcut(QKeySequence::New);
     connect(m_newSet, &QAction::triggered, this, &EditorWindow::newSetFromShippedFiles);
 
+    m_newEmptySet = makeAction("newEmptySetAction", tr("New &empty set…"),
+                               EditorIcons::command(QStringLiteral("document-new"), Icons::SP_FileIcon));
+    m_newEmptySet->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(m_newEmptySet, &QAction::triggered, this, &EditorWindow::newEmptySet);
+
     m_save = makeAction("saveAction", tr("&Save"),
                         EditorIcons::command(QStringLiteral("document-save"), Icons::SP_DialogSaveButton));
     m_save->setShortcut(QKeySequence::Save);
@@ -159,6 +183,7 @@ void EditorWindow::buildActions()
                                  const QString &plain, const QString &named) {
         connect(action, &QAction::triggered, this, [this, undo] {
             commitEdits();
+            m_replaying = true;
             if (undo) {
                 // A row Enter added and left empty is no change of its own.
                 qobject_cast<LevelTableView *>(currentPage()->table())->dropEmptyAddedRow();
@@ -166,6 +191,7 @@ void EditorWindow::buildActions()
             } else {
                 m_undoGroup->redo();
             }
+            m_replaying = false;
         });
         connect(m_undoGroup, textChanged, action, [action, plain, named](const QString &change) {
             action->setText(change.isEmpty() ? plain : named.arg(change));
@@ -244,7 +270,10 @@ void EditorWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    file->addActions({m_openFolder, m_newSet, m_save, m_import});
+    file->addAction(m_openFolder);
+    m_recentMenu = file->addMenu(tr("Open &recent"));
+    m_recentMenu->setObjectName(QStringLiteral("recentSetsMenu"));
+    file->addActions({m_newEmptySet, m_newSet, m_save, m_import});
     file->addSeparator();
     file->addActions({m_play, m_addToMenu, m_removeFromMenu});
     file->addSeparator();
@@ -307,12 +336,38 @@ QWidget *EditorWindow::buildStartPage()
     newSet->setObjectName(QStringLiteral("newSetButton"));
     newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));
     connect(newSet, &QPushButton::clicked, this, &EditorWindow::newSetFromShippedFiles);
+    auto *emptySet = new QPushButton(tr("New empty set…"));
+    emptySet->setObjectName(QStringLiteral("newEmptySetButton"));
+    emptySet->setEnabled(bool(m_actions.newEmptySet));
+    connect(emptySet, &QPushButton::clicked, this, &EditorWindow::newEmptySet);
+
+    auto *recentHeading = new QLabel(tr("Sets opened lately:"));
+    m_recentHeading = recentHeading;
+    m_recentList = new QListWidget;
+    m_recentList->setObjectName(QStringLiteral("recentSetsList"));
+    recentHeading->setBuddy(m_recentList);
+    m_recentList->setAccessibleName(tr("Sets opened lately"));
+    // Large enough to read at a glance, and never taller than its sets.
+    QFont listFont = m_recentList->font();
+    listFont.setPointSizeF(listFont.pointSizeF() * 1.2);
+    m_recentList->setFont(listFont);
+    m_recentList->setSpacing(3);
+    connect(m_recentList, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const QList<RecentSets::Set> sets = m_recent.sets();
+        const int index = m_recentList->row(item);
+        if (index >= 0 && index < sets.size())
+            openRecentSet(sets.at(index));
+    });
 
     auto *column = new QVBoxLayout;
     column->addWidget(heading);
     column->addWidget(explanation);
     column->addSpacing(12);
+    column->addWidget(recentHeading);
+    column->addWidget(m_recentList);
+    column->addSpacing(12);
     column->addWidget(open);
+    column->addWidget(emptySet);
     column->addWidget(newSet);
     auto *centred = new QHBoxLayout;
     centred->addStretch(1);
@@ -343,6 +398,8 @@ bool EditorWindow::openFolder(const QString &folder)
     for (LevelPage *page : m_pages)
         page->open(dir);
     m_stack->setCurrentWidget(m_tabs);
+    m_recent.remember(m_folder);
+    showRecentSets();
     setWindowTitle(tr("%1[*] — Mojinomori level editor").arg(NativeFolder::displayPath(m_folder)));
     learnWhetherInMenu();
     updateActions();
@@ -394,6 +451,96 @@ void EditorWindow::newSetFromShippedFiles()
     const QString folder = m_actions.newSetFromShippedFiles(this);
     if (!folder.isEmpty())
         openFolder(folder);
+}
+
+void EditorWindow::newEmptySet()
+{
+    if (!m_actions.newEmptySet)
+        return;
+    const QString folder = m_actions.newEmptySet(this);
+    if (!folder.isEmpty())
+        openFolder(folder);
+}
+
+void EditorWindow::helpWithPrompt(LevelPage *page, int row)
+{
+    LevelTableModel *model = page->model();
+    if (row < 0 || row >= model->rowCount())
+        return;
+    const QString prompt = model->index(row, LevelTableModel::Prompt).data().toString().trimmed();
+    const int year = Curriculum::schoolYear(prompt);
+    if (year == 0)
+        return;
+    // An answer of the teacher's, or one being typed, stays as it is.
+    const QModelIndex answer = model->index(row, LevelTableModel::Answer);
+    const bool answered = !answer.data().toString().trimmed().isEmpty() || page->hasDraft();
+    const Curriculum::Proposal proposal =
+        answered ? Curriculum::Proposal{} : Curriculum::propose(prompt, m_actions.shippedFolder);
+    if (proposal.answer.isEmpty()) {
+        statusBar()->showMessage(tr("%1 is taught in year %2.").arg(prompt).arg(year));
+        return;
+    }
+    // A change of its own, so that Undo takes the proposal back and keeps the kanji.
+    auto *command =
+        new EditCellCommand(*model, row, LevelTableModel::Answer, answer.data().toString(), proposal.answer);
+    command->setText(tr("Answer proposed for %1").arg(prompt));
+    page->undoStack()->push(command);
+    // The answer's cell may be open for typing already (Tab from the
+    // prompt), showing the proposal: what is typed there replaces it.
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (editor && page->table()->currentIndex() == answer && page->table()->isAncestorOf(editor))
+        editor->selectAll();
+    statusBar()->showMessage((proposal.fromShipped
+                                  ? tr("%1 is taught in year %2. Its answer in the set that comes with the quiz is "
+                                       "proposed: %3. Change it as you like, or undo it.")
+                                  : tr("%1 is taught in year %2. The readings taught for it are proposed: %3. Change "
+                                       "them as you like, or undo them."))
+                                 .arg(prompt)
+                                 .arg(year)
+                                 .arg(proposal.answer));
+}
+
+void EditorWindow::showRecentSets()
+{
+    const QList<RecentSets::Set> sets = m_recent.sets();
+    m_recentList->clear();
+    m_recentMenu->clear();
+    for (const RecentSets::Set &set : sets) {
+        auto *item = new QListWidgetItem(set.name, m_recentList);
+        item->setToolTip(set.shownPath);
+        // A set gone from its place stays in view, greyed, so that the
+        // teacher sees it is gone; only the menu, which opens, drops it.
+        if (!set.present) {
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setToolTip(tr("%1 (no longer there)").arg(set.shownPath));
+            continue;
+        }
+        QAction *action = m_recentMenu->addAction(set.name);
+        action->setToolTip(set.shownPath);
+        action->setStatusTip(set.shownPath);
+        connect(action, &QAction::triggered, this, [this, set] { openRecentSet(set); });
+    }
+    const bool any = !sets.isEmpty();
+    m_recentHeading->setVisible(any);
+    m_recentList->setVisible(any);
+    // Tall enough for its sets, and no taller.
+    if (any)
+        m_recentList->setFixedHeight((m_recentList->sizeHintForRow(0) + 2 * m_recentList->spacing()) * int(sets.size())
+                                     + 2 * m_recentList->frameWidth());
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+    m_recentMenu->setToolTipsVisible(true);
+}
+
+void EditorWindow::openRecentSet(const RecentSets::Set &set)
+{
+    const QString folder = RecentSets::reach(set);
+    if (folder.isEmpty()) {
+        QMessageBox::warning(this, tr("Open a folder"),
+                             tr("The set %1 is no longer at %2.").arg(set.name, set.shownPath));
+        showRecentSets();
+        return;
+    }
+    openFolder(folder);
 }
 
 bool EditorWindow::save()
@@ -585,6 +732,7 @@ void EditorWindow::updateActions()
     m_undo->setEnabled(open && m_undoGroup->canUndo());
     m_redo->setEnabled(open && m_undoGroup->canRedo());
     m_newSet->setEnabled(bool(m_actions.newSetFromShippedFiles));
+    m_newEmptySet->setEnabled(bool(m_actions.newEmptySet));
     m_play->setEnabled(open && bool(m_actions.play));
     m_print->setEnabled(open);
     m_savePdf->setEnabled(open);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageReading.h"
+#include "RecentSets.h"
 #include "SetActions.h"
 #include "quiz/LevelFiles.h"
 
@@ -12,6 +13,7 @@
 class LevelDocument;
 class LevelPage;
 class QAction;
+class QListWidget;
 class QMenu;
 class QStackedWidget;
 class QTabWidget;
@@ -47,6 +49,8 @@ public slots:
     void chooseFolder();
     // Makes a new set from the shipped level files and opens it.
     void newSetFromShippedFiles();
+    // Makes a new set of six empty level files and opens it.
+    void newEmptySet();
     // Saves every changed page; returns whether all were saved.
     bool save();
     // Asks for a level file or CSV file and adds its entries to the current page.
@@ -85,8 +89,19 @@ private:
     void about();
     // The set as it stands, unsaved edits included.
     ReadingTestSource readingTestSource();
+    // Lists the sets opened last on the start page and in the File menu.
+    void showRecentSets();
+    void openRecentSet(const RecentSets::Set &set);
+    // Shows the school year of the kanji in the row's prompt, and proposes
+    // its answer when the row has none.
+    void helpWithPrompt(LevelPage *page, int row);
 
     SetActions m_actions;
+    RecentSets m_recent;
+    bool m_replaying = false; // an undo or redo is being done
+    QListWidget *m_recentList = nullptr;
+    QWidget *m_recentHeading = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QString m_folder;
     bool m_inMenu = false;
     std::array<LevelDocument *, LevelCount> m_documents{};
@@ -98,6 +113,7 @@ private:
 
     QAction *m_openFolder = nullptr;
     QAction *m_newSet = nullptr;
+    QAction *m_newEmptySet = nullptr;
     QAction *m_save = nullptr;
     QAction *m_import = nullptr;
     QAction *m_play = nullptr;

@@ -1,5 +1,6 @@
 #include "LevelDocument.h"
 
+#include "Curriculum.h"
 #include "FileReplacement.h"
 #include "LevelTableModel.h"
 #include "quiz/LevelFileLimits.h"
@@ -139,8 +140,10 @@ void LevelDocument::recheck()
         m_check = {};
         m_check.refusal = m_failure;
     } else if (!isEditable() || fileUnchanged) {
-        if (!m_checksFile)
+        if (!m_checksFile) {
             m_check = PageReading::checkFile(m_bytes, m_contents);
+            addCurriculumNotes(m_contents.entries);
+        }
     } else {
         LevelEntries entries = m_model->entries();
         if (m_draft.row >= 0 && m_draft.row < entries.size()) {
@@ -149,9 +152,17 @@ void LevelDocument::recheck()
                 LevelText::cleanCell(m_draft.text);
         }
         m_check = PageReading::check(entries);
+        addCurriculumNotes(entries);
     }
     m_checksFile = m_failure.isEmpty() && (!isEditable() || fileUnchanged);
     emit checked();
+}
+
+void LevelDocument::addCurriculumNotes(const LevelEntries &entries)
+{
+    // After the quiz's check, in its own order: what the quiz does comes
+    // first, the curriculum's advice after it.
+    m_check.problems += Curriculum::notes(m_level, entries);
 }
 
 LevelDocument::SaveResult LevelDocument::save(const Answers &answers)

@@ -145,6 +145,8 @@ signals:
 private:
     void read();
     void recheck();
+    // The curriculum's notes on the entries checked, beside the quiz's check.
+    void addCurriculumNotes(const LevelEntries &entries);
     void watch();
     void rememberWritten(const QByteArray &bytes);
 

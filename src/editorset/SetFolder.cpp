@@ -51,6 +51,40 @@ bool SetFolder::holdsSet(const QString &folder)
     return missingLevelFiles(folder).isEmpty();
 }
 
+QStringList SetFolder::otherEntries(const QString &folder)
+{
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList ours = levelFileNames();
+    ours << LicenceFileName;
+    names.removeIf([&ours](const QString &name) { return ours.contains(name); });
+    return names;
+}
+
+SetFolder::CopyReport SetFolder::makeEmptySet(const QString &to)
+{
+    CopyReport report;
+    if (!QDir().mkpath(to)) {
+        report.errors << tr("Cannot make the folder %1.").arg(QDir::toNativeSeparators(to));
+        return report;
+    }
+    const QDir target(to);
+    for (const QString &name : levelFileNames()) {
+        const QFileInfo there(target.filePath(name));
+        if (there.exists() || there.isSymLink()) {
+            report.kept << name;
+            continue;
+        }
+        QFile file(there.filePath());
+        // NewOnly: a file made meanwhile by another program is not emptied.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            report.errors << tr("Cannot make %1: %2").arg(name, file.errorString());
+        else
+            report.copied << name;
+    }
+    return report;
+}
+
 SetFolder::CopyReport SetFolder::copySet(const QString &from, const QString &to)
 {
     CopyReport report;

@@ -35,6 +35,14 @@ public:
     // Whether `folder` holds all six level files.
     [[nodiscard]] static bool holdsSet(const QString &folder);
 
+    // The names of the entries of `folder` that belong to no set: all but
+    // the level files and the licence that goes with them.
+    [[nodiscard]] static QStringList otherEntries(const QString &folder);
+
+    // Makes the level files missing from `to` as empty files, making the
+    // folder if need be; never writes over a file that is already there.
+    [[nodiscard]] static CopyReport makeEmptySet(const QString &to);
+
     // Copies the six level files of the set in `from`, with the licence
     // that goes with them when there is one, into `to`, making the folder
     // if need be. Never writes over a file that is already there.

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Curriculum</name>
+    <message>
+        <source>%1 is taught in year %2, after this level. Children of year %3 may not have met it yet; leave it if your class has.</source>
+        <translation>「%1」は%2年生で習う漢字で、このレベルより後です。%3年生はまだ習っていないかもしれません。クラスで習っていれば、このままでかまいません。</translation>
+    </message>
+    <message>
+        <source>%1 is not read %2 in primary school (it is read %3). The quiz accepts it all the same; keep it if your class has learnt it.</source>
+        <translation>「%1」を「%2」と読むのは小学校では習いません（習う読みは「%3」）。クイズはこのまま出せます。クラスで習っていれば、このままでかまいません。</translation>
+    </message>
+</context>
+<context>
     <name>DesktopSetActions</name>
     <message>
         <source>New set</source>
@@ -56,6 +67,34 @@
     <message>
         <source>The menu entry could not be removed: %1</source>
         <translation>メニュー項目を消せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds other things (%2) and is not a set.</source>
+        <translation>フォルダー %1 にはほかのもの（%2）が入っていて、セットではありません。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Make the new set in a new folder %1 inside it, or put its six files among the others?</source>
+        <translation>この中に新しいフォルダー「%1」を作ってセットを入れますか？ それとも 6 つの問題ファイルをほかのものといっしょに入れますか？</translation>
+    </message>
+    <message>
+        <source>Make a new folder</source>
+        <translation>新しいフォルダーを作る</translation>
+    </message>
+    <message>
+        <source>Put them here all the same</source>
+        <translation>ここに入れる</translation>
     </message>
 </context>
 <context>
@@ -411,6 +450,50 @@ Play the set all the same?</source>
     <message>
         <source>Save a reading test as P&amp;DF…</source>
         <translation>読みのテストを PDF に保存(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>New &amp;empty set…</source>
+        <translation>空のセットを新しく作る(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>最近のセットを開く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>New empty set…</source>
+        <translation>空のセットを新しく作る…</translation>
+    </message>
+    <message>
+        <source>Sets opened lately:</source>
+        <translation>最近開いたセット:</translation>
+    </message>
+    <message>
+        <source>Sets opened lately</source>
+        <translation>最近開いたセット</translation>
+    </message>
+    <message>
+        <source>%1 is taught in year %2.</source>
+        <translation>「%1」は%2年生で習う漢字です。</translation>
+    </message>
+    <message>
+        <source>Answer proposed for %1</source>
+        <translation>「%1」の答えの案</translation>
+    </message>
+    <message>
+        <source>%1 is taught in year %2. Its answer in the set that comes with the quiz is proposed: %3. Change it as you like, or undo it.</source>
+        <translation>「%1」は%2年生で習う漢字です。付属の問題の答え「%3」を入れました。自由に直すか、元に戻してください。</translation>
+    </message>
+    <message>
+        <source>%1 is taught in year %2. The readings taught for it are proposed: %3. Change them as you like, or undo them.</source>
+        <translation>「%1」は%2年生で習う漢字です。小学校で習う読み「%3」を入れました。自由に直すか、元に戻してください。</translation>
+    </message>
+    <message>
+        <source>%1 (no longer there)</source>
+        <translation>%1（いまはありません）</translation>
+    </message>
+    <message>
+        <source>The set %1 is no longer at %2.</source>
+        <translation>セット「%1」は %2 にもうありません。</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1129,10 @@ Save it all the same?</source>
     <message>
         <source>The level files installed with the quiz were not found.</source>
         <translation>もじのもりといっしょに入れた問題ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Cannot make %1: %2</source>
+        <translation>%1 を作れません: %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // The check as the teacher types: problems beside their rows and in a list
 // that leads to them, and a page the quiz would refuse marked with why.
+#include "Curriculum.h"
 #include "EditorFixture.h"
 
 #include <QCheckBox>
@@ -73,8 +74,12 @@ QStringList pageSays(const EditorFixture &f, int level)
     const QListWidget *list = f.child<QListWidget>(level, u"problemList"_s);
     if (list->count() != check.problems.size())
         return {u"the list and the check differ"_s};
+    // The curriculum's notes are the editor's own, beside what the checker says.
+    const QList<PageReading::Problem> curriculum = Curriculum::notes(level, f.model(level)->entries());
     for (int i = 0; i < list->count(); ++i) {
         const PageReading::Problem &problem = check.problems.at(i);
+        if (curriculum.contains(problem))
+            continue;
         const QString severity = problem.severity == PageReading::Severity::Note ? u"note: "_s : u"warning: "_s;
         QString text = list->item(i)->text();
         QString where;

@@ -142,11 +142,12 @@ private slots:
         QCOMPARE(editor->objectName(), u"cellEditor"_s);
         EditorFixture::typeText(u"百"_s);
         QVERIFY(EditorFixture::leaveCell(Qt::Key_Tab));
-        EditorFixture::typeText(u"ヒャク"_s);
+        EditorFixture::typeText(u"ヒャク・もも"_s);
         QVERIFY(EditorFixture::leaveCell());
-        QCOMPARE(f.model(1)->entries().at(1), (LevelEntry{u"百"_s, u"ヒャク"_s}));
-        // Three changes: the row, its prompt, its answer.
-        QCOMPARE(f.page(1)->undoStack()->count(), 3);
+        QCOMPARE(f.model(1)->entries().at(1), (LevelEntry{u"百"_s, u"ヒャク・もも"_s}));
+        // Four changes: the row, its prompt, the answer proposed for 百, and
+        // the answer typed over it.
+        QCOMPARE(f.page(1)->undoStack()->count(), 4);
     }
 
     void moveRowsUpAndDown()

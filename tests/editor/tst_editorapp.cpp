@@ -3,6 +3,7 @@
 #include "LevelFolder.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -90,9 +91,11 @@ private slots:
     {
         LevelFolder folder;
         folder.writeAllLevels(10);
+        QTemporaryDir config; // the editor's settings, which keep the set opened
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"XDG_CONFIG_HOME"_s, config.path());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(MOJINOMORI_EDITOR), {folder.dir().path()});
         QVERIFY(process.waitForStarted());

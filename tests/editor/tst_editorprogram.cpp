@@ -11,6 +11,7 @@
 #include "LevelTableModel.h"
 #include "NativeFolder.h"
 #include "NativeNames.h"
+#include "RecentSets.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -78,6 +79,8 @@ int main(int argc, char *argv[])
     qAddPreRoutine(lookThenClose);
 
     const LevelFolder root;
+    // The editor's settings in a folder of the test's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.dir().filePath(QStringLiteral("config"))));
     const struct
     {
         QByteArray name;
@@ -100,6 +103,13 @@ int main(int argc, char *argv[])
         if (status != 0)
             failures << QStringLiteral("the program ended with status %1 on %2").arg(status).arg(shown);
     }
+    // Each run kept its set for the next, the last first, by the name the
+    // teacher knows it by.
+    QStringList remembered;
+    for (const RecentSets::Set &set : RecentSets(RecentSets::defaultFile()).sets())
+        remembered << set.name;
+    if (remembered != QStringList{NativeNames::ShiftJisText, QStringLiteral("set")})
+        failures << QStringLiteral("the sets kept for the next run are %1").arg(remembered.join(u", "));
     NativeNames::clearFolder(root.dir().path());
 
     for (const QString &failure : failures)

@@ -79,6 +79,7 @@ private slots:
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("config"))));
     }
 
     void cleanup()
@@ -185,6 +186,97 @@ private slots:
         QVERIFY(where.open(QIODevice::ReadOnly));
         QCOMPARE(QFileInfo(QString::fromLocal8Bit(where.readAll().trimmed())).canonicalFilePath(),
                  QFileInfo(editor.folder.dir().path()).canonicalFilePath());
+    }
+
+    // A new set goes only where the teacher says: a folder holding other
+    // things (the home folder the dialog shows when Choose is pressed with
+    // nothing picked) is named, and the set goes into a new folder inside
+    // it, or among the other things, or nowhere.
+    void putsANewSetOnlyWhereTheTeacherSays_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("othersThere"); // the chosen folder holds a file of its own
+        QTest::addColumn<QString>("button");   // the answer to the question; Cancel when empty
+        QTest::addColumn<QString>("madeIn");   // "chosen", "inside" or nothing
+
+        for (const QString &command : {u"newSetAction"_s, u"newEmptySetAction"_s}) {
+            QTest::addRow("%s, an empty folder", qPrintable(command)) << command << false << QString() << "chosen";
+            QTest::addRow("%s, a folder of other things, a new folder inside", qPrintable(command))
+                << command << true << "makeNewFolderButton"
+                << "inside";
+            QTest::addRow("%s, a folder of other things, put there", qPrintable(command))
+                << command << true << "putHereButton"
+                << "chosen";
+            QTest::addRow("%s, a folder of other things, cancelled", qPrintable(command))
+                << command << true << QString() << QString();
+        }
+    }
+
+    void putsANewSetOnlyWhereTheTeacherSays()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, othersThere);
+        QFETCH(QString, button);
+        QFETCH(QString, madeIn);
+
+        Installation installed;
+        installed.shipSet();
+        QTemporaryDir target;
+        const QString own = QDir(target.path()).filePath(u"作文.txt"_s);
+        if (othersThere)
+            Installation::write(own, "mine");
+
+        EditorFixture editor(0, desktopSetActions(installed.programFolder()));
+        editor.window->show();
+        FileDialogAnswer chosen(target.path());
+        MessageBoxAnswer answer = MessageBoxAnswer::namedOrCancel(button);
+        editor.action(command)->trigger();
+
+        QVERIFY(chosen.answered);
+        QCOMPARE(answer.answered, othersThere);
+        if (othersThere) {
+            QCOMPARE(answer.name, u"folderNotEmptyQuestion"_s);
+            // The folder is named, and what is in it.
+            QVERIFY2(answer.text.contains(QDir::toNativeSeparators(target.path())), qPrintable(answer.text));
+            QVERIFY2(answer.text.contains(u"作文.txt"_s), qPrintable(answer.text));
+        }
+        const QString inside = QDir(target.path()).filePath(u"New set"_s);
+        QCOMPARE(SetFolder::holdsSet(target.path()), madeIn == u"chosen");
+        QCOMPARE(SetFolder::holdsSet(inside), madeIn == u"inside");
+        if (othersThere)
+            QCOMPARE(NativeNames::readFile(QFile::encodeName(own)), QByteArray("mine"));
+        if (madeIn.isEmpty()) {
+            QVERIFY(editor.window->folder().isEmpty());
+            return;
+        }
+        const QString made = madeIn == u"chosen" ? target.path() : inside;
+        QCOMPARE(QFileInfo(editor.window->folder()).canonicalFilePath(), QFileInfo(made).canonicalFilePath());
+        const bool empty = command == u"newEmptySetAction";
+        QCOMPARE(editor.model(1)->rowCount(), empty ? 0 : 4);
+        QCOMPARE(QFileInfo(QDir(made).filePath(u"6gkanji.dat"_s)).size(), empty ? 0 : 26);
+    }
+
+    // An empty set is ready to type into and saves what is typed.
+    void typesIntoANewEmptySet()
+    {
+        QTemporaryDir target;
+        EditorFixture editor(0, desktopSetActions());
+        editor.window->show();
+        FileDialogAnswer chosen(target.path());
+        editor.action(u"newEmptySetAction"_s)->trigger();
+        QVERIFY(chosen.answered);
+        QVERIFY(editor.page(3)->isEditable());
+        editor.activate();
+        editor.showLevel(3);
+        editor.action(u"insertRowAction"_s)->trigger();
+        editor.type(3, 0, LevelTableModel::Prompt, u"山"_s);
+        editor.type(3, 0, LevelTableModel::Answer, u"サン・やま"_s);
+        // One entry is too few for the quiz, which the teacher is told.
+        MessageBoxAnswer anyway = MessageBoxAnswer::named(u"saveRefusedButton"_s);
+        QVERIFY(editor.window->save());
+        QCOMPARE(anyway.names, QStringList{u"refusedPageQuestion"_s});
+        QCOMPARE(NativeNames::readFile(QFile::encodeName(QDir(target.path()).filePath(u"3gkanji.dat"_s))),
+                 LevelFolder::cp932(u"山,サン・やま\r\n"_s));
     }
 
     void addsAndRemovesTheSetsMenuEntry()
