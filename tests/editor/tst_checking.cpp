@@ -343,7 +343,8 @@ private slots:
 
     // Pairs the quiz keeps apart by itself need nothing done: they are
     // told, as notes a teacher can choose to see, but mark neither tab nor
-    // row, and the page says there is nothing to put right.
+    // row, and the page says there is nothing to put right. On the last
+    // level, where every kanji of these files is taught already.
     void notesNeedNothingDoneAndMarkNothing_data()
     {
         QTest::addColumn<Entries>("entries");
@@ -355,8 +356,8 @@ private slots:
             << u"Line 2: the answer \"イ\" repeats line 1; the quiz does not show the two side by side while it "
                u"has other choices to offer. Nothing to do; to make them differ for the child, add a reading after "
                u"・ (a kun reading, say)."_s;
-        QTest::addRow("a reading of another") << four + Entries{{u"詩"_s, u"シ・うた"_s}} << 1
-                                              << u"Line 4: 四 シ is also a reading of 詩 シ・うた (line 5)"_s;
+        QTest::addRow("a reading of another") << four + Entries{{u"使"_s, u"シ・つかう"_s}} << 1
+                                              << u"Line 4: 四 シ is also a reading of 使 シ・つかう (line 5)"_s;
         QTest::addRow("a reading taught for another")
             << four + Entries{{u"京"_s, u"キョウ"_s}, {u"教"_s, u"おしえる"_s}} << 1
             << u"Line 5: 京 キョウ is a reading of 教 (line 6) taught in primary school: the quiz will not offer it "
@@ -368,22 +369,23 @@ private slots:
         QFETCH(int, notes);
         QFETCH(QString, told);
         EditorFixture f;
-        f.folder.writeEntries(1, entries);
+        f.folder.writeEntries(6, entries);
         QVERIFY(f.open());
-        QCOMPARE(f.page(1)->check().problems.size(), notes);
+        f.showLevel(6);
+        QCOMPARE(f.page(6)->check().problems.size(), notes);
 
-        QVERIFY(f.tabs()->tabIcon(0).isNull());
-        QVERIFY(f.tabs()->tabToolTip(0).isEmpty());
+        QVERIFY(f.tabs()->tabIcon(5).isNull());
+        QVERIFY(f.tabs()->tabToolTip(5).isEmpty());
         for (int row = 0; row < entries.size(); ++row)
-            QVERIFY2(!f.model(1)->headerData(row, Qt::Vertical, Qt::DecorationRole).isValid(), qPrintable(told));
-        QCOMPARE(f.child<QLabel>(1, u"problemsHeading"_s)->text(), u"Nothing to put right on this level."_s);
-        QCOMPARE(f.child<QLabel>(1, u"fileInfo"_s)->text(),
+            QVERIFY2(!f.model(6)->headerData(row, Qt::Vertical, Qt::DecorationRole).isValid(), qPrintable(told));
+        QCOMPARE(f.child<QLabel>(6, u"problemsHeading"_s)->text(), u"Nothing to put right on this level."_s);
+        QCOMPARE(f.child<QLabel>(6, u"fileInfo"_s)->text(),
                  u"%1 questions — the quiz can use this level"_s.arg(entries.size()));
-        auto *list = f.child<QListWidget>(1, u"problemList"_s);
+        auto *list = f.child<QListWidget>(6, u"problemList"_s);
         QVERIFY(!list->isVisible());
 
         // Asked for, the notes are listed, each saying there is nothing to do.
-        auto *showNotes = f.child<QCheckBox>(1, u"showNotes"_s);
+        auto *showNotes = f.child<QCheckBox>(6, u"showNotes"_s);
         QVERIFY(showNotes->isVisible());
         QVERIFY2(showNotes->text().contains(QString::number(notes)), qPrintable(showNotes->text()));
         QTest::mouseClick(showNotes, Qt::LeftButton, {}, QPoint(4, showNotes->height() / 2));
@@ -394,16 +396,16 @@ private slots:
             QVERIFY2(list->item(i)->text().contains(u"othing to do"_s), qPrintable(list->item(i)->text()));
         }
         QVERIFY2(list->item(0)->text().startsWith(told), qPrintable(list->item(0)->text()));
-        QVERIFY(f.tabs()->tabIcon(0).isNull());
+        QVERIFY(f.tabs()->tabIcon(5).isNull());
 
         // A warning beside them marks its own row and the tab, and only those.
-        f.type(1, 0, Answer, u"イ・いしゃ・くすし・いやす"_s);
-        QVERIFY(!f.tabs()->tabIcon(0).isNull());
-        QCOMPARE(f.tabs()->tabToolTip(0), u"To look at: 1"_s);
-        QVERIFY(f.model(1)->rowSeverity(0) == PageReading::Severity::Warning);
+        f.type(6, 0, Answer, u"イ・いしゃ・くすし・いやす"_s);
+        QVERIFY(!f.tabs()->tabIcon(5).isNull());
+        QCOMPARE(f.tabs()->tabToolTip(5), u"To look at: 1"_s);
+        QVERIFY(f.model(6)->rowSeverity(0) == PageReading::Severity::Warning);
         for (int row = 1; row < entries.size(); ++row)
-            QVERIFY(!f.model(1)->rowSeverity(row));
-        QVERIFY(f.child<QLabel>(1, u"problemsHeading"_s)->text().contains(u"(1)"_s));
+            QVERIFY(!f.model(6)->rowSeverity(row));
+        QVERIFY(f.child<QLabel>(6, u"problemsHeading"_s)->text().contains(u"(1)"_s));
     }
 
     // Each warning says what the child will see and what to do, or that it
