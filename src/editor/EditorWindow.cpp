@@ -325,9 +325,8 @@ QWidget *EditorWindow::buildStartPage()
     large.setBold(true);
     heading->setFont(large);
     auto *explanation = new QLabel(
-        tr("The quiz reads its six levels from the files 1gkanji.dat … 6gkanji.dat of one folder. Open such a "
-           "folder to edit its levels, or start a new set of your own from a copy of the files that come with "
-           "the quiz."));
+        tr("A set is a folder of the quiz's six levels, one for each school year. Open a set to change its "
+           "questions, or start a new one: empty, or from a copy of the questions that come with the quiz."));
     explanation->setWordWrap(true);
     auto *open = new QPushButton(tr("Open a folder…"));
     open->setObjectName(QStringLiteral("openFolderButton"));

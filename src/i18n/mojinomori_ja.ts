@@ -282,8 +282,8 @@
         <translation>もじのもりの問題ファイル</translation>
     </message>
     <message>
-        <source>The quiz reads its six levels from the files 1gkanji.dat … 6gkanji.dat of one folder. Open such a folder to edit its levels, or start a new set of your own from a copy of the files that come with the quiz.</source>
-        <translation>もじのもりは、1 つのフォルダーにある 1gkanji.dat 〜 6gkanji.dat の 6 つのファイルから、6 つのレベルの問題を読みます。そのフォルダーを開いて問題を直すか、もじのもりに付いている問題をコピーして、自分の新しいセットを作ります。</translation>
+        <source>A set is a folder of the quiz&apos;s six levels, one for each school year. Open a set to change its questions, or start a new one: empty, or from a copy of the questions that come with the quiz.</source>
+        <translation>セットは、学年ごとの 6 つのレベルの問題が入ったフォルダーです。セットを開いて問題を直すか、新しいセットを作ります（空のセットか、もじのもりに付いている問題のコピーから）。</translation>
     </message>
     <message>
         <source>Open a folder…</source>
