@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,14 @@ private slots:
         const QString log = dir.filePath(QStringLiteral("calls.log"));
         QProcess traced;
         traced.setProcessChannelMode(QProcess::MergedChannels);
+        // LeakSanitizer cannot run under ptrace and would fail the probe in
+        // the sanitizer build; the other tests look for leaks.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QStringList asanOptions{environment.value(QStringLiteral("ASAN_OPTIONS"))};
+        asanOptions.removeAll(QString());
+        asanOptions << QStringLiteral("detect_leaks=0");
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), asanOptions.join(u':'));
+        traced.setProcessEnvironment(environment);
         traced.start(strace,
                      {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"), QStringLiteral("trace=%file"),
                       QStringLiteral("-o"), log, QStringLiteral(MOJINOMORI_KEYSTROKE_PROBE), QStringLiteral("20"),
