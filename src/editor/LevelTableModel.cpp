@@ -154,15 +154,26 @@ void LevelTableModel::setProblems(const QList<PageReading::Problem> &problems)
                 mark.messages.append(problem.message);
         }
     }
-    if (marks.isEmpty() && m_marks.isEmpty())
-        return;
+    // Only the row headers show the marks, and only the rows whose mark
+    // changed are told of: the header then measures all its rows again. The
+    // tooltips are asked for when shown; telling the view of a change to the
+    // cells' would make it reload the text of a cell being typed, which
+    // checking as the teacher types changes often.
+    int first = rowCount();
+    int last = -1;
+    const auto compare = [&](const QHash<int, RowMark> &these, const QHash<int, RowMark> &those) {
+        for (auto mark = these.cbegin(); mark != these.cend(); ++mark) {
+            if (mark.key() < rowCount() && mark->severity != those.value(mark.key()).severity) {
+                first = std::min(first, mark.key());
+                last = std::max(last, mark.key());
+            }
+        }
+    };
+    compare(marks, m_marks);
+    compare(m_marks, marks);
     m_marks = std::move(marks);
-    // Only the row headers show the marks. The cells' tooltips are asked
-    // for when shown; telling the view of a change to them would make it
-    // reload the text of a cell being typed, which checking as the teacher
-    // types changes often.
-    if (rowCount() > 0)
-        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    if (last >= first)
+        emit headerDataChanged(Qt::Vertical, first, last);
 }
 
 std::optional<PageReading::Severity> LevelTableModel::rowSeverity(int row) const

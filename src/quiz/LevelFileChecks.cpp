@@ -4,12 +4,28 @@
 #include "Readings.h"
 #include "TaughtReadings.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
+
+// Texts of one file by their text. Qt hashes a QString key with a seeded
+// hash made to withstand chosen keys, which made most of the time of a
+// page's check; a file is the teacher's own, so the standard library's
+// plain hash of the characters serves.
+struct TextHash
+{
+    size_t operator()(const QString &text) const noexcept
+    {
+        const QStringView view(text);
+        return std::hash<std::u16string_view>{}(std::u16string_view(view.utf16(), size_t(view.size())));
+    }
+};
+template <typename T>
+using TextMap = std::unordered_map<QString, T, TextHash>;
 
 using Issue = LevelFileProblem::Issue;
 using Problem = LevelFileProblem;
@@ -159,15 +175,13 @@ void checkLines(const QList<LevelField> &fields, const QList<Place> &places, QLi
 }
 
 // A prompt or an answer: too wide for its box, or a repeat of an earlier one.
-void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repeated, QHash<QString, qint64> &seen,
+void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repeated, TextMap<qint64> &seen,
                QList<Problem> &problems)
 {
     if (columns(field.text) > 2 * boxWidth)
         problems.append(problem(tooLong, field.line, field.text));
-    if (const auto earlier = seen.constFind(field.text); earlier != seen.cend())
-        problems.append(problem(repeated, field.line, field.text, *earlier));
-    else
-        seen.insert(field.text, field.line);
+    if (const auto [earlier, first] = seen.try_emplace(field.text, field.line); !first)
+        problems.append(problem(repeated, field.line, field.text, earlier->second));
 }
 
 // Each entry as the program pairs it. An entry paired against the teacher's
@@ -176,8 +190,8 @@ void checkText(const LevelField &field, int boxWidth, Issue tooLong, Issue repea
 void checkEntries(const QList<LevelField> &fields, const QList<Place> &places, const Garbled &garbled,
                   qsizetype entryCount, QList<Problem> &problems)
 {
-    QHash<QString, qint64> promptLines;
-    QHash<QString, qint64> answerLines;
+    TextMap<qint64> promptLines;
+    TextMap<qint64> answerLines;
     for (qsizetype i = 0; i < entryCount; ++i) {
         const LevelField &prompt = fields[2 * i];
         const LevelField &answer = fields[2 * i + 1];
@@ -222,8 +236,8 @@ public:
         // About two readings an answer, and the few taught for its kanji.
         offered.reserve(entries);
         asked.reserve(entries);
-        m_numbers.reserve(4 * entries);
-        m_numbers.insert(QString(), 0);
+        m_numbers.reserve(4 * size_t(entries));
+        m_numbers.try_emplace(QString(), 0);
         m_byOffered.resize(1);
         m_byAsked.resize(1);
     }
@@ -249,33 +263,41 @@ public:
             m_byAsked[0].append(i);
     }
 
-    // The entries before `later` that may be left out of its choices or it
-    // out of theirs, in file order: those that share a reading with it.
-    [[nodiscard]] QList<qsizetype> partnersOf(qsizetype later) const
+    // For each entry before `later`: how many of `later`'s readings it
+    // accepts when asked, and how many of its own `later` accepts. Counted
+    // through the entries by reading, for a page whose answers all share
+    // one reading has every pair to compare.
+    void countAccepted(qsizetype later)
     {
-        QList<bool> shares(later, false);
-        const auto mark = [&](const QList<QList<qsizetype>> &by, qsizetype number) {
-            for (const qsizetype earlier : by[number]) {
+        m_acceptedOfLater.assign(size_t(later), 0);
+        m_acceptedByLater.assign(size_t(later), 0);
+        const auto count = [later](const QList<qsizetype> &entries, std::vector<qsizetype> &counts) {
+            for (const qsizetype earlier : entries) {
                 if (earlier < later)
-                    shares[earlier] = true;
+                    ++counts[size_t(earlier)];
             }
         };
-        if (asked[later].compared().isEmpty())
-            mark(m_byOffered, 0);
-        for (const qsizetype number : m_askedNumbers[later])
-            mark(m_byOffered, number);
         for (const qsizetype number : m_offeredNumbers[later])
-            mark(m_byAsked, number);
-        QList<qsizetype> partners;
-        for (qsizetype earlier = 0; earlier < later; ++earlier) {
-            if (shares[earlier])
-                partners.append(earlier);
-        }
-        return partners;
+            count(m_byAsked[number], m_acceptedOfLater);
+        for (const qsizetype number : m_askedNumbers[later])
+            count(m_byOffered[number], m_acceptedByLater);
+        // An answer without any reading is asked beside such ones.
+        if (asked[later].compared().isEmpty() && !m_askedNumbers[later].contains(0))
+            count(m_byOffered[0], m_acceptedByLater);
+    }
+    // After countAccepted(later): offered[later].areReadingsOf(asked[earlier]).
+    [[nodiscard]] bool isLaterReadingOf(qsizetype later, qsizetype earlier) const
+    {
+        return m_acceptedOfLater[size_t(earlier)] == m_offeredNumbers[later].size();
+    }
+    // After countAccepted(later): offered[earlier].areReadingsOf(asked[later]).
+    [[nodiscard]] bool isReadingOfLater(qsizetype earlier) const
+    {
+        return m_acceptedByLater[size_t(earlier)] == m_offeredNumbers[earlier].size();
     }
 
 private:
-    // The readings' numbers, or {0} for none.
+    // The readings' numbers, each once, or {0} for none.
     QList<qsizetype> numbers(const QStringList &readings)
     {
         if (readings.isEmpty())
@@ -285,28 +307,31 @@ private:
         for (const QString &reading : readings) {
             qsizetype &number = m_numbers[reading]; // 0 if new: no reading is empty
             if (number == 0) {
-                number = m_numbers.size() - 1;
+                number = qsizetype(m_numbers.size()) - 1;
                 m_byOffered.emplaceBack();
                 m_byAsked.emplaceBack();
             }
-            found.append(number);
+            if (!found.contains(number)) // し・シ is one reading: counted once
+                found.append(number);
         }
         return found;
     }
 
-    QHash<QString, qsizetype> m_numbers;
+    TextMap<qsizetype> m_numbers;
     QList<QList<qsizetype>> m_offeredNumbers;
     QList<QList<qsizetype>> m_askedNumbers;
     QList<QList<qsizetype>> m_byOffered; // by number: the entries offered with that reading
     QList<QList<qsizetype>> m_byAsked;   // by number: the entries that accept it when asked
+    std::vector<qsizetype> m_acceptedOfLater;
+    std::vector<qsizetype> m_acceptedByLater;
 };
 
 // Answers that the quiz leaves out of another entry's choices, because they
 // are readings of its answer or readings taught for its kanji: each pair
 // once, on the line of the one left out, or of the later one when each is
 // left out of the other's. The same text twice is told as a repeated answer
-// already. Only entries that share a reading are compared: a file has tens
-// of thousands of pairs.
+// already. A file has tens of thousands of pairs: each is told by counts of
+// the readings its entries share, not by comparing their texts.
 void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &problems)
 {
     EntryReadings readings(entries.size());
@@ -314,16 +339,17 @@ void checkSharedReadings(const QList<LevelFileEntry> &entries, QList<Problem> &p
         readings.add(entries[later]);
         if (entries[later].prompt.isEmpty())
             continue;
-        for (const qsizetype earlier : readings.partnersOf(later)) {
-            if (entries[earlier].answer == entries[later].answer)
-                continue;
+        readings.countAccepted(later);
+        for (qsizetype earlier = 0; earlier < later; ++earlier) {
             qsizetype offered = later;
             qsizetype asked = earlier;
-            if (!readings.offered[offered].areReadingsOf(readings.asked[asked])) {
-                if (!readings.offered[asked].areReadingsOf(readings.asked[offered]))
+            if (!readings.isLaterReadingOf(later, earlier)) {
+                if (!readings.isReadingOfLater(earlier))
                     continue;
                 std::swap(offered, asked);
             }
+            if (entries[earlier].answer == entries[later].answer)
+                continue;
             const bool ofTheAnswer = readings.offered[offered].areReadingsOf(Readings(entries[asked].answer));
             Problem p = problem(ofTheAnswer ? Issue::SharedReading : Issue::TaughtReading, entries[offered].line,
                                 entries[offered].prompt, entries[asked].line);

@@ -3,11 +3,14 @@
 #include "quiz/LevelFileReader.h"
 #include "quiz/LevelFiles.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/Readings.h"
+#include "quiz/TaughtReadings.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +299,7 @@ private slots:
     void everyMessageInBothLanguages();
     void countsTheEntriesPastTheLimit_data();
     void countsTheEntriesPastTheLimit();
+    void pairsLeftOutAsEveryPairCompared();
 };
 
 void TestLevelFileCheck::verdicts_data()
@@ -1100,6 +1104,61 @@ void TestLevelFileCheck::countsTheEntriesPastTheLimit()
     QVERIFY(past != report.problems.cend());
     QCOMPARE(past->line, line);
     QCOMPARE(past->message(), message);
+}
+
+// The pairs of answers the quiz keeps apart are found by counting the
+// readings entries share. Against every pair compared reading by reading,
+// on small files drawn from readings that overlap in every way: the same in
+// both scripts, repeated, in a word, none at all, taught for the kanji but
+// not written, and prompts left empty.
+void TestLevelFileCheck::pairsLeftOutAsEveryPairCompared()
+{
+    const QStringList prompts = {u"教"_qs, u"京"_qs, u"使"_qs, u"詩"_qs, u"院"_qs, u"員"_qs, u"一"_qs, u"丁"_qs, {}};
+    const QStringList answers = {u"キョウ"_qs,      u"きょう"_qs,       u"おしえる"_qs,   u"キョウ・おしえる"_qs,
+                                 u"シ"_qs,          u"し・シ"_qs,       u"シ・つかう"_qs, u"イン"_qs,
+                                 u"にゅうイン"_qs,  u"イチ・ひとつ"_qs, u"・"_qs,         {},
+                                 u"テイ・チョウ"_qs};
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        const int count = 4 + int(random.bounded(12));
+        for (int i = 0; i < count; ++i)
+            text += prompts.at(random.bounded(prompts.size())) + u',' + answers.at(random.bounded(answers.size()))
+                + u"\r\n"_qs;
+        // The entries as the quiz pairs the fields: an empty answer before
+        // the line end is no field.
+        const LevelFileReading report = checkBytes(LevelFolder::cp932(text));
+        const QList<LevelFileEntry> &entries = report.entries;
+        QStringList expected;
+        for (qsizetype later = 0; later < entries.size(); ++later) {
+            for (qsizetype earlier = 0; earlier < later; ++earlier) {
+                const LevelFileEntry &a = entries.at(earlier);
+                const LevelFileEntry &b = entries.at(later);
+                if (a.prompt.isEmpty() || b.prompt.isEmpty() || a.answer == b.answer)
+                    continue;
+                const LevelFileEntry *offered = &b;
+                const LevelFileEntry *asked = &a;
+                if (!Readings(b.answer).areReadingsOf(askedReadings(a.prompt, a.answer))) {
+                    if (!Readings(a.answer).areReadingsOf(askedReadings(b.prompt, b.answer)))
+                        continue;
+                    std::swap(offered, asked);
+                }
+                const bool ofTheAnswer = isReadingOf(offered->answer, asked->answer);
+                expected << u"%1:%2:%3"_qs.arg(ofTheAnswer ? u"SharedReading"_qs : u"TaughtReading"_qs)
+                                .arg(offered->line)
+                                .arg(asked->line);
+            }
+        }
+        QStringList found;
+        for (const Problem &p : report.problems) {
+            if (p.issue == Issue::SharedReading || p.issue == Issue::TaughtReading)
+                found << u"%1:%2:%3"_qs.arg(QLatin1StringView(issueName(p.issue))).arg(p.line).arg(p.otherLine);
+        }
+        expected.sort();
+        found.sort();
+        QVERIFY2(found == expected,
+                 qPrintable(text + u"\nfound: "_qs + found.join(u' ') + u"\nexpected: "_qs + expected.join(u' ')));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLevelFileCheck)

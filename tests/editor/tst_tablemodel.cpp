@@ -230,6 +230,42 @@ private slots:
         QVERIFY(!f.model.headerData(1, Qt::Vertical, Qt::DecorationRole).isValid());
         QCOMPARE(f.model.headerData(1, Qt::Vertical, Qt::ToolTipRole).toString(), u"a note"_s);
     }
+
+    // The header measures every row again when told of a change, which a
+    // teacher's every key would cost on a full page: it is told of the rows
+    // whose mark changed, and of none when only the words did.
+    void headerToldOfTheMarksThatChanged()
+    {
+        ModelFixture f(u"ABCDEF"_s);
+        QSignalSpy header(&f.model, &QAbstractItemModel::headerDataChanged);
+        // The spans of rows told of since last asked.
+        const auto told = [&header] {
+            QList<std::pair<int, int>> spans;
+            for (const QList<QVariant> &signal : std::as_const(header)) {
+                if (signal.at(0).value<Qt::Orientation>() == Qt::Vertical)
+                    spans.append({signal.at(1).toInt(), signal.at(2).toInt()});
+            }
+            header.clear();
+            return spans;
+        };
+        using Spans = QList<std::pair<int, int>>;
+        const auto on = [](PageReading::Severity severity, int row, const QString &message) {
+            return PageReading::Problem{severity, {row}, message};
+        };
+        using enum PageReading::Severity;
+
+        f.model.setProblems({on(Warning, 2, u"tabs"_s), on(Note, 4, u"a note"_s)});
+        QCOMPARE(told(), Spans({{2, 2}}));
+        f.model.setProblems({on(Warning, 2, u"other words"_s), on(Note, 4, u"another note"_s)});
+        QCOMPARE(told(), Spans());
+        QCOMPARE(f.model.headerData(2, Qt::Vertical, Qt::ToolTipRole).toString(), u"other words"_s);
+        f.model.setProblems({on(Refusal, 2, u"refused"_s), on(Warning, 4, u"tabs"_s)});
+        QCOMPARE(told(), Spans({{2, 4}}));
+        f.model.setProblems({on(Warning, 4, u"tabs"_s), on(Warning, 1, u"tabs"_s)});
+        QCOMPARE(told(), Spans({{1, 2}}));
+        f.model.setProblems({});
+        QCOMPARE(told(), Spans({{1, 4}}));
+    }
 };
 
 QTEST_MAIN(TestTableModel)
