@@ -93,6 +93,9 @@ class CopyrightTest(unittest.TestCase):
             "data/6gkanji.dat": "CC-BY-SA-3.0",
             "data/LICENSE": "CC-BY-SA-3.0",
             "tools/make_level_files.py": "Expat and CC-BY-SA-3.0",
+            "tools/levelgen/rules.py": "Expat and CC-BY-SA-3.0",
+            "tools/primary_school_readings.txt": "CC-BY-SA-3.0",
+            "tools/answer_overrides.txt": "CC-BY-SA-3.0",
         }
         for path, expected in cases.items():
             with self.subTest(path=path):
