@@ -24,9 +24,11 @@ bool isFolder(const QByteArray &nativePath)
 
 } // namespace
 
-RecentSets::RecentSets(QString settingsFile)
-    : m_file(std::move(settingsFile))
+RecentSets::RecentSets(const QString &settingsFile)
+    : m_settings(settingsFile.isEmpty() ? nullptr : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
 {}
+
+RecentSets::~RecentSets() = default;
 
 QString RecentSets::defaultFile()
 {
@@ -37,10 +39,9 @@ QString RecentSets::defaultFile()
 QList<QByteArray> RecentSets::paths() const
 {
     QList<QByteArray> out;
-    if (m_file.isEmpty())
+    if (!m_settings)
         return out;
-    const QSettings settings(m_file, QSettings::IniFormat);
-    for (const QVariant &value : settings.value(Key).toList()) {
+    for (const QVariant &value : m_settings->value(Key).toList()) {
         const QByteArray path = value.toByteArray();
         if (path.startsWith('/') && !out.contains(path))
             out << path;
@@ -50,13 +51,12 @@ QList<QByteArray> RecentSets::paths() const
 
 void RecentSets::store(const QList<QByteArray> &paths)
 {
-    if (m_file.isEmpty())
+    if (!m_settings)
         return;
-    QSettings settings(m_file, QSettings::IniFormat);
     QVariantList values;
     for (const QByteArray &path : paths)
         values << QVariant(path);
-    settings.setValue(Key, values);
+    m_settings->setValue(Key, values);
 }
 
 QList<RecentSets::Set> RecentSets::sets() const

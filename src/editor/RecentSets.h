@@ -4,6 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 // The sets the teacher opened last, most recent first, kept in the editor's
 // own settings file from one run to the next. Each is kept by its folder's
 // own path in the system's bytes, so that a folder whose name Qt cannot
@@ -23,12 +27,15 @@ public:
     };
 
     // Kept in the settings file `settingsFile`; nothing is kept when empty.
-    explicit RecentSets(QString settingsFile);
+    explicit RecentSets(const QString &settingsFile);
+    ~RecentSets();
+    RecentSets(const RecentSets &) = delete;
+    RecentSets &operator=(const RecentSets &) = delete;
 
     // The editor's settings file in the user's configuration folder.
     [[nodiscard]] static QString defaultFile();
 
-    [[nodiscard]] bool isKept() const { return !m_file.isEmpty(); }
+    [[nodiscard]] bool isKept() const { return m_settings != nullptr; }
     [[nodiscard]] QList<Set> sets() const;
     // Puts the set in `folder` (a path Qt reaches it by) first.
     void remember(const QString &folder);
@@ -41,5 +48,7 @@ private:
     [[nodiscard]] QList<QByteArray> paths() const;
     void store(const QList<QByteArray> &paths);
 
-    QString m_file;
+    // Read once; a change is written from the event loop, after the window
+    // is up, or when the editor ends: the write waits for the disk twice.
+    std::unique_ptr<QSettings> m_settings;
 };
