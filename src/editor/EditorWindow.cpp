@@ -12,6 +12,7 @@
 #include "ReadingTestDialog.h"
 #include "SetFolder.h"
 #include "TableEdits.h"
+#include "quiz/LevelFileVerdict.h"
 #include "quiz/LevelFiles.h"
 
 #include <QApplication>
@@ -587,8 +588,13 @@ bool EditorWindow::confirmRefusedLevels()
 {
     QStringList refused;
     for (const LevelPage *page : m_pages) {
-        if (!page->check().playable)
-            refused << tr("%1 (%2): %3").arg(page->title(), QFileInfo(page->path()).fileName(), page->check().refusal);
+        if (page->check().playable)
+            continue;
+        // A level left empty has no file yet: that is what the quiz says.
+        LevelFileVerdict missing;
+        missing.refusal = LevelFileVerdict::Refusal::Missing;
+        const QString reason = page->document().exists() ? page->check().refusal : missing.reason();
+        refused << tr("%1 (%2): %3").arg(page->title(), QFileInfo(page->path()).fileName(), reason);
     }
     if (refused.isEmpty())
         return true;

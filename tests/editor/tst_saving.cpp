@@ -273,7 +273,8 @@ private slots:
         f.action(u"playAction"_s)->trigger();
         QCOMPARE(answer.name, u"refusedLevelsQuestion"_s);
         QVERIFY2(answer.text.contains(u"Level 3 (3gkanji.dat): Only 3 entries can be asked"_s)
-                     && answer.text.contains(u"Level 5 (5gkanji.dat): "_s) && !answer.text.contains(u"Level 1"_s),
+                     && answer.text.contains(u"Level 5 (5gkanji.dat): The file does not exist."_s)
+                     && !answer.text.contains(u"Level 1"_s),
                  qPrintable(answer.text));
         QCOMPARE(played, playAnyway ? 1 : 0);
     }
