@@ -18,6 +18,9 @@ namespace {
 
 const QString FileName = QStringLiteral("1gkanji.dat");
 constexpr int RightAnswers = 30;
+// Two passes of a file of shared readings, ends of passes included, short
+// of the 61 right answers that open the next level.
+constexpr int SharedReadingRightAnswers = 55;
 
 using Pair = std::pair<QString, QString>;
 
@@ -171,6 +174,12 @@ private:
     // right answers.
     Seen play(const QString &workingFolder, int right = RightAnswers);
     void verifyPlaysTheEntries(const Seen &seen);
+    // Plays a level file of `list`'s entries.
+    Seen playEntriesOf(const QList<SharedReading> &list);
+    // No wrong choice among those `shown` is right too for the kanji asked,
+    // and many kanji, many with readings to leave out, were asked.
+    void verifyLeavesOutWhatIsAlsoRight(const QList<SharedReading> &list, const QList<QStringList> &shown,
+                                        int askedAtLeast, int askedWithReadingsAtLeast);
 
     QTemporaryDir m_runtimeDir;
 };
@@ -283,45 +292,61 @@ void TestTeacherFiles::everyEncodingPlaysAlike()
     verifyPlaysTheEntries(play(folder.path()));
 }
 
-// The answers are all different, so the choice clicked names the kanji asked.
-void TestTeacherFiles::noWrongChoiceIsAReadingOfTheKanjiAsked()
+Seen TestTeacherFiles::playEntriesOf(const QList<SharedReading> &list)
 {
-    QHash<QString, QStringList> alsoRight;
     QList<Pair> pairs;
-    for (const SharedReading &entry : sharedReadings()) {
-        alsoRight.insert(entry.answer, entry.alsoRight);
+    for (const SharedReading &entry : list)
         pairs.append({entry.prompt, entry.answer});
-    }
-    QCOMPARE(alsoRight.size(), pairs.size());
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    if (!folder.isValid())
+        return {};
     writeFile(folder.filePath(FileName), encoded(levelFileText(pairs), "CP932", false));
     if (QTest::currentTestFailed())
-        return;
+        return {};
+    return play(folder.path(), SharedReadingRightAnswers);
+}
 
-    // Short of the 61 right answers that would open level 2, which the
-    // folder does not hold.
-    constexpr int Right = 55;
-    const Seen seen = play(folder.path(), Right);
-    QCOMPARE(seen.exitCode, 0);
-    QCOMPARE(seen.right, Right);
+void TestTeacherFiles::verifyLeavesOutWhatIsAlsoRight(const QList<SharedReading> &list, const QList<QStringList> &shown,
+                                                      int askedAtLeast, int askedWithReadingsAtLeast)
+{
+    // The answers are all different, so the right choice names the kanji
+    // asked.
+    QHash<QString, QStringList> alsoRight;
+    for (const SharedReading &entry : list)
+        alsoRight.insert(entry.answer, entry.alsoRight);
+    QCOMPARE(alsoRight.size(), list.size());
     QSet<QString> asked;
     QSet<QString> askedWithReadings;
-    for (const QStringList &choices : seen.questions) {
-        QCOMPARE(choices.size(), 3);
+    for (const QStringList &choices : shown) {
         const QString &right = choices[0];
         QVERIFY2(alsoRight.contains(right), qPrintable(right));
         asked.insert(right);
         if (!alsoRight[right].isEmpty())
             askedWithReadings.insert(right);
-        for (const QString &other : choices.mid(1)) {
+        QStringList wrong = choices.mid(1);
+        // A screen lists the right answer among the three it shows.
+        if (wrong.size() == 3)
+            QVERIFY2(wrong.removeOne(right), qPrintable(choices.join(u' ')));
+        QCOMPARE(wrong.size(), 2);
+        for (const QString &other : std::as_const(wrong)) {
             QVERIFY2(alsoRight.contains(other), qPrintable(other));
             QVERIFY2(!alsoRight[right].contains(other), qPrintable(choices.join(u' ')));
         }
+        QVERIFY2(!(wrong.contains(u"チョウ"_qs) && wrong.contains(u"ちょう"_qs)), qPrintable(choices.join(u' ')));
     }
     // Most kanji came up, and most of them with readings to leave out.
-    QVERIFY2(asked.size() >= 15, qPrintable(QString::number(asked.size())));
-    QVERIFY2(askedWithReadings.size() >= 10, qPrintable(QString::number(askedWithReadings.size())));
+    QVERIFY2(asked.size() >= askedAtLeast, qPrintable(QString::number(asked.size())));
+    QVERIFY2(askedWithReadings.size() >= askedWithReadingsAtLeast,
+             qPrintable(QString::number(askedWithReadings.size())));
+}
+
+// Each question as first asked: its right answer and its two wrong choices.
+void TestTeacherFiles::noWrongChoiceIsAReadingOfTheKanjiAsked()
+{
+    const Seen seen = playEntriesOf(sharedReadings());
+    QCOMPARE(seen.exitCode, 0);
+    QCOMPARE(seen.right, SharedReadingRightAnswers);
+    verifyLeavesOutWhatIsAlsoRight(sharedReadings(), seen.questions, 15, 10);
 }
 
 // Every screen of every question, misses included, through two passes of
@@ -330,43 +355,10 @@ void TestTeacherFiles::noWrongChoiceIsAReadingOfTheKanjiAsked()
 // side by side.
 void TestTeacherFiles::noWrongChoiceIsTaughtForTheKanjiAsked()
 {
-    QHash<QString, QStringList> alsoRight;
-    QList<Pair> pairs;
-    for (const SharedReading &entry : taughtReadings()) {
-        alsoRight.insert(entry.answer, entry.alsoRight);
-        pairs.append({entry.prompt, entry.answer});
-    }
-    QCOMPARE(alsoRight.size(), pairs.size());
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    writeFile(folder.filePath(FileName), encoded(levelFileText(pairs), "CP932", false));
-    if (QTest::currentTestFailed())
-        return;
-
-    constexpr int Right = 55;
-    const Seen seen = play(folder.path(), Right);
+    const Seen seen = playEntriesOf(taughtReadings());
     QCOMPARE(seen.exitCode, 0);
-    QCOMPARE(seen.right, Right);
-    QSet<QString> asked;
-    QSet<QString> askedWithReadings;
-    for (const QStringList &screen : seen.screens) {
-        QCOMPARE(screen.size(), 4);
-        const QString &right = screen[0];
-        QVERIFY2(alsoRight.contains(right), qPrintable(right));
-        asked.insert(right);
-        QStringList wrong = screen.mid(1);
-        QVERIFY2(wrong.removeOne(right), qPrintable(screen.join(u' ')));
-        if (!alsoRight[right].isEmpty())
-            askedWithReadings.insert(right);
-        for (const QString &other : wrong) {
-            QVERIFY2(alsoRight.contains(other), qPrintable(other));
-            QVERIFY2(!alsoRight[right].contains(other), qPrintable(screen.join(u' ')));
-        }
-        QVERIFY2(!(wrong.contains(u"チョウ"_qs) && wrong.contains(u"ちょう"_qs)), qPrintable(screen.join(u' ')));
-    }
-    // Most kanji came up, and most of them with readings to leave out.
-    QVERIFY2(asked.size() >= 22, qPrintable(QString::number(asked.size())));
-    QVERIFY2(askedWithReadings.size() >= 12, qPrintable(QString::number(askedWithReadings.size())));
+    QCOMPARE(seen.right, SharedReadingRightAnswers);
+    verifyLeavesOutWhatIsAlsoRight(taughtReadings(), seen.screens, 22, 12);
 }
 
 void TestTeacherFiles::refusedInEveryEncodingAndLanguage_data()
