@@ -4,6 +4,7 @@ five kanji built from hand-made sources."""
 
 import gzip
 import io
+import re
 
 import pytest
 
@@ -92,7 +93,10 @@ def test_a_clash_needs_a_word(year):
 @pytest.mark.parametrize("overrides, problem", [
     ("院 病院  # イン, shared with 員\n",
      "院: 病 is asked in the same file as 病院; pick a word of kanji of earlier years, "
-     "or say why it stays (\"same year: ...\")"),
+     "or say why it stays (\"same year: ...\" and \"#ja 同じ年: ...\")"),
+    ("院 病院  # イン, shared with 員; same year: 病院 is the word\n",
+     "院: 病 is asked in the same file as 病院; pick a word of kanji of earlier years, "
+     "or say why it stays (\"same year: ...\" and \"#ja 同じ年: ...\")"),
     ("院 病気  # not a word with 院\n",
      "院: 病気 is not a common word that reads 院 by a taught on reading"),
 ])
@@ -119,6 +123,8 @@ REPORT = {
         "- 員 イン — おもな音読み イン（0 語）だけ。",
         "- 院 びょうイン — ことば 病院 の中で、漢字の読みをカタカナで: イン は 員 の読みでもあるので、"
         "ことばの中で見せます（病 も同じ年に出ますが、それより前の学年の漢字で書く、子どもの知ることばがありません）。",
+        "- 同じ年のことば: 院 びょうイン（病院）、病 も 1 年生で出ます。理由: それより前の学年の漢字で書く、"
+        "子どもの知ることばがありません（病院 がそのことばです）",
         "- 員 イン を出すとき びょうイン（院）は出しません",
         "残るわな（正しい読みなのに選択肢に出るもの）: 0",
     ],
@@ -127,7 +133,8 @@ REPORT = {
 
 @pytest.mark.parametrize("lang", REPORT)
 def test_report(year, lang):
-    levels, problems = year("院 病院  # イン, shared with 員; same year: 病院 is the word\n")
+    levels, problems = year("院 病院  # イン, shared with 員; same year: 病院 is the word"
+                            "  #ja 同じ年: 病院 がそのことばです\n")
     assert problems == []
     assert [(e.literal, e.answer) for e in levels[1]] == [
         ("員", "イン"), ("夜", "ヤ・よる"), ("病", "ビョウ"), ("矢", "や"), ("院", "びょうイン")]
@@ -136,4 +143,10 @@ def test_report(year, lang):
     lines = out.getvalue().splitlines()
     missing = [line for line in REPORT[lang] if line not in lines]
     assert missing == []
+    if lang == "ja":
+        # Every word Japanese: the reviewed reasons too. Only the files and
+        # the dictionaries the report names are spelt in Latin letters.
+        names = re.compile(r"tools/[\w/.]+|EDICT|KANJIDIC2?")
+        english = [line for line in lines if re.search(r"[A-Za-z]{2,}", names.sub("", line))]
+        assert english == []
 

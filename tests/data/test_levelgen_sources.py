@@ -114,12 +114,15 @@ def test_reference(tmp_path):
 
 def test_overrides(tmp_path):
     good = ("# reviewed\n入 ニュウ・はいる  # the verb children read  #ja 子どもが読む動詞\n"
-            "院 入院  # shared\n研 研究  # shared; same year: 研 is met only in 研究\n")
+            "院 入院  # shared\n研 研究  # shared; same year: 研 is met only in 研究"
+            "  #ja 同じ年: 研 は 研究 の中でしか出てきません\n")
     found = sources.read_overrides(write(tmp_path, "good.txt", good))
-    assert {c: (o.answer, o.reason, o.reason_ja, o.is_word, o.stays) for c, o in found.items()} == {
-        "入": ("ニュウ・はいる", "the verb children read", "子どもが読む動詞", False, ""),
-        "院": ("入院", "shared", "", True, ""),
-        "研": ("研究", "shared; same year: 研 is met only in 研究", "", True, "研 is met only in 研究"),
+    assert {c: (o.answer, o.reason, o.reason_ja, o.is_word, o.stays, o.stays_ja)
+            for c, o in found.items()} == {
+        "入": ("ニュウ・はいる", "the verb children read", "子どもが読む動詞", False, "", ""),
+        "院": ("入院", "shared", "", True, "", ""),
+        "研": ("研究", "shared; same year: 研 is met only in 研究", "", True, "研 is met only in 研究",
+              "研 は 研究 の中でしか出てきません"),
     }
 
 

@@ -52,10 +52,10 @@ def override_entry(k, level, override, sources, problems):
     else:
         entry.same_file = "".join(c for c in word if c != k.literal and c in sources.school
                                   and level_of(sources.school[c]) == level)
-    if entry.same_file and not override.stays:
+    if entry.same_file and not (override.stays and override.stays_ja):
         problems.append("%s: %s is asked in the same file as %s; pick a word of kanji of "
-                        "earlier years, or say why it stays (\"same year: ...\")"
-                        % (k.literal, entry.same_file, word))
+                        "earlier years, or say why it stays (\"same year: ...\" and "
+                        "\"#ja 同じ年: ...\")" % (k.literal, entry.same_file, word))
     entry.options = [(answer, Reason("word", word=word))]
     return entry
 

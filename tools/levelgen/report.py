@@ -278,7 +278,8 @@ def report(levels, out, lang="en"):
         for e in entries:
             if e.same_file:
                 say("- " + pick(HEAD["same_file"], lang) % (
-                    e.literal, e.answer, e.override.answer, e.same_file, level, e.override.stays))
+                    e.literal, e.answer, e.override.answer, e.same_file, level,
+                    e.override.stays_ja if lang == "ja" else e.override.stays))
         for e in entries:
             for k in e.inside:
                 why = pick(HEAD["no_other"], lang)

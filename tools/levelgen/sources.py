@@ -139,12 +139,13 @@ def read_reference(path):
 class Override:
     """A reviewed answer: kana, or a word written with kanji, and why; the
     reason in Japanese where the review gives one ("#ja" after the English
-    one)."""
+    one), and why a word stays in Japanese (after "同じ年:" there)."""
 
-    def __init__(self, answer, reason, reason_ja=""):
+    def __init__(self, answer, reason, reason_ja="", stays_ja=""):
         self.answer = answer
         self.reason = reason
         self.reason_ja = reason_ja
+        self.stays_ja = stays_ja
 
     @property
     def is_word(self):
@@ -159,7 +160,9 @@ class Override:
 
 def read_overrides(path):
     """{kanji: Override}: "kanji answer  # reason  #ja 理由" a line, the
-    Japanese part optional."""
+    Japanese part optional; a word kept although another of its kanji is
+    asked in the same year says why in both, "same year: why" in the reason
+    and "同じ年: 理由" in the Japanese."""
     found = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -172,7 +175,8 @@ def read_overrides(path):
                 raise SystemExit("%s:%d: want \"kanji answer  # reason\"" % (path, number))
             if fields[0] in found:
                 raise SystemExit("%s:%d: a second answer for %s" % (path, number, fields[0]))
-            found[fields[0]] = Override(fields[1], reason.strip(), reason_ja.strip())
+            reason_ja, _, stays_ja = reason_ja.partition("同じ年:")
+            found[fields[0]] = Override(fields[1], reason.strip(), reason_ja.strip(), stays_ja.strip())
     return found
 
 
