@@ -183,9 +183,21 @@ QList<PageReading::Problem> Curriculum::notes(int level, const LevelEntries &ent
     for (int row = 0; row < entries.size(); ++row) {
         const LevelEntry &entry = entries.at(row);
         const int year = schoolYear(entry.prompt);
-        if (year == 0)
-            continue;
         const QString kanji = entry.prompt.trimmed();
+        if (year == 0) {
+            // One kanji, but none of the grade table's: a word, kana or a
+            // letter may be what the teacher means to ask.
+            if (const std::optional<char32_t> other = singleKanji(entry.prompt);
+                other && QChar::script(*other) == QChar::Script_Han) {
+                out.append({PageReading::Severity::Note,
+                            {row},
+                            tr("%1 is not among the kanji taught in primary school. Children may not have met "
+                               "it; leave it if your class has.")
+                                .arg(kanji),
+                            row + 1});
+            }
+            continue;
+        }
         if (year > level) {
             out.append({PageReading::Severity::Note,
                         {row},

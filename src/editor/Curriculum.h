@@ -46,7 +46,8 @@ public:
     [[nodiscard]] static Proposal propose(const QString &prompt, const QString &shippedFolder);
 
     // Notes on a level's entries: a kanji taught in a later year than the
-    // level's, an answer with a reading not taught in primary school. Each
-    // says what the child meets and that it may stay.
+    // level's or not in primary school at all, an answer with a reading not
+    // taught in primary school. Each says what the child meets and that it
+    // may stay.
     [[nodiscard]] static QList<PageReading::Problem> notes(int level, const LevelEntries &entries);
 };

@@ -423,7 +423,7 @@ void LevelPage::showProblems()
         m_problems->setFixedHeight(2 * m_problems->frameWidth() + rows * m_problems->sizeHintForRow(firstShown));
     }
     m_showNotes->setVisible(notes > 0);
-    m_showNotes->setText(tr("Show the %1 notes on answers the quiz keeps apart by itself (nothing to do)").arg(notes));
+    m_showNotes->setText(tr("Show the %1 notes too (nothing to put right; they may stay as they are)").arg(notes));
     // Under a page the quiz refuses, the list adds to the banner above it.
     QString heading;
     if (!m_shownCheck.playable)

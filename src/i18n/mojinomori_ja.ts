@@ -5,11 +5,15 @@
     <name>Curriculum</name>
     <message>
         <source>%1 is taught in year %2, after this level. Children of year %3 may not have met it yet; leave it if your class has.</source>
-        <translation>「%1」は%2年生で習う漢字で、このレベルより後です。%3年生はまだ習っていないかもしれません。クラスで習っていれば、このままでかまいません。</translation>
+        <translation>「%1」は %2 年生で習う漢字で、このレベルより後です。%3 年生はまだ習っていないかもしれません。クラスで習っていれば、このままでかまいません。</translation>
     </message>
     <message>
         <source>%1 is not read %2 in primary school (it is read %3). The quiz accepts it all the same; keep it if your class has learnt it.</source>
         <translation>「%1」を「%2」と読むのは小学校では習いません（習う読みは「%3」）。クイズはこのまま出せます。クラスで習っていれば、このままでかまいません。</translation>
+    </message>
+    <message>
+        <source>%1 is not among the kanji taught in primary school. Children may not have met it; leave it if your class has.</source>
+        <translation>「%1」は小学校で習う漢字ではありません。子どもはまだ習っていないかもしれません。クラスで習っていれば、このままでかまいません。</translation>
     </message>
 </context>
 <context>
@@ -473,7 +477,7 @@ Play the set all the same?</source>
     </message>
     <message>
         <source>%1 is taught in year %2.</source>
-        <translation>「%1」は%2年生で習う漢字です。</translation>
+        <translation>「%1」は %2 年生で習う漢字です。</translation>
     </message>
     <message>
         <source>Answer proposed for %1</source>
@@ -481,11 +485,11 @@ Play the set all the same?</source>
     </message>
     <message>
         <source>%1 is taught in year %2. Its answer in the set that comes with the quiz is proposed: %3. Change it as you like, or undo it.</source>
-        <translation>「%1」は%2年生で習う漢字です。付属の問題の答え「%3」を入れました。自由に直すか、元に戻してください。</translation>
+        <translation>「%1」は %2 年生で習う漢字です。付属の問題の答え「%3」を入れました。自由に直すか、元に戻してください。</translation>
     </message>
     <message>
         <source>%1 is taught in year %2. The readings taught for it are proposed: %3. Change them as you like, or undo them.</source>
-        <translation>「%1」は%2年生で習う漢字です。小学校で習う読み「%3」を入れました。自由に直すか、元に戻してください。</translation>
+        <translation>「%1」は %2 年生で習う漢字です。小学校で習う読み「%3」を入れました。自由に直すか、元に戻してください。</translation>
     </message>
     <message>
         <source>%1 (no longer there)</source>
@@ -889,10 +893,6 @@ Save it all the same?</source>
         <translation>この答えは読みを「、」やコンマで区切っているので、クイズは一つの読みとして扱います。読みのあいだには「・」を書くか（%1）、表の上の「・に変える」ボタンを押してください。</translation>
     </message>
     <message>
-        <source>Show the %1 notes on answers the quiz keeps apart by itself (nothing to do)</source>
-        <translation>クイズが自分で区別する答えについてのお知らせ %1 件も表示する（直すことはありません）</translation>
-    </message>
-    <message>
         <source>&amp;Also to put right (%1); choose one to go to its row:</source>
         <translation>ほかにも直すところがあります（%1 件）。選ぶと、その行に移ります(&amp;A):</translation>
     </message>
@@ -955,6 +955,10 @@ Save it all the same?</source>
     <message>
         <source>the quiz can use this level; have a look at the rows marked</source>
         <translation>クイズで使えます（印のついた行を確かめてください）</translation>
+    </message>
+    <message>
+        <source>Show the %1 notes too (nothing to put right; they may stay as they are)</source>
+        <translation>お知らせ %1 件も表示する（直すところではありません。このままでかまいません）</translation>
     </message>
 </context>
 <context>

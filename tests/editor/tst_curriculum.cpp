@@ -180,6 +180,9 @@ private slots:
         QTest::addRow("that kanji a year early")
             << 3 << u"阜"_s << u"フ"_s << QStringList{u"阜 is taught in year 4, after this level."_s};
         QTest::addRow("no kanji of the grade table") << 1 << u"山川"_s << u"やまかわ"_s << QStringList();
+        QTest::addRow("a kanji of middle school")
+            << 6 << u"憂"_s << u"ユウ"_s << QStringList{u"憂 is not among the kanji taught in primary school."_s};
+        QTest::addRow("kana") << 1 << u"あ"_s << u"ア"_s << QStringList();
     }
 
     void notesWhatTheCurriculumSays()
