@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QTest>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -560,7 +561,12 @@ private slots:
         m_japanese = language == QLocale::Japanese;
         QCOMPARE(Translation::language(*QCoreApplication::instance()).startsWith(u"ja"_s), m_japanese);
         qInfo("judged in %s", m_japanese ? "Japanese" : "English");
-        m_path = qgetenv("PATH");
+        for (const char *name : Environment)
+            m_environment.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        // Qt keeps the settings folder it first finds (the file dialogs'
+        // own settings go there) for the rest of the run.
+        QVERIFY(m_settings.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     }
 
     // Everything in a folder of its own: the teacher's home, the desktop's
@@ -569,18 +575,24 @@ private slots:
     {
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY(m_root->isValid());
-        for (const char *folder : {"home/2026", "data", "config", "tmp"})
+        for (const char *folder : {"home/2026", "data", "tmp"})
             QVERIFY(QDir(m_root->path()).mkpath(QString::fromLatin1(folder)));
         qputenv("HOME", QFile::encodeName(m_root->filePath(u"home"_s)));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_root->filePath(u"data"_s)));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root->filePath(u"config"_s)));
         qputenv("TMPDIR", QFile::encodeName(m_root->filePath(u"tmp"_s)));
     }
 
     void cleanup()
     {
         m_scene = Scene();
-        qputenv("PATH", m_path);
+        // As it was: a temporary folder in one that is gone would be made
+        // in the root folder.
+        for (const auto &[name, set, value] : std::as_const(m_environment)) {
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
         m_root.reset();
     }
 
@@ -679,7 +691,16 @@ private:
     }
 
     bool m_japanese = false;
-    QByteArray m_path;
+    // The variables a row changes, with their values at the start.
+    static constexpr std::array Environment{"HOME", "XDG_DATA_HOME", "TMPDIR", "PATH"};
+    struct Variable
+    {
+        const char *name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Variable> m_environment;
+    QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_root;
     Scene m_scene;
 };
