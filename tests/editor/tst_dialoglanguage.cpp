@@ -109,6 +109,17 @@ struct Scene
 
     void trigger(const QString &action) const { editor->action(action)->trigger(); }
 
+    // Chooses a new folder in the home folder in the next file dialogs,
+    // with a file of the teacher's in it when `file` is named.
+    void chooseFolderHolding(const QString &file = {})
+    {
+        const QDir target(QDir::home().filePath(u"target"_s));
+        QVERIFY(target.mkpath(u"."_s));
+        if (!file.isEmpty())
+            Installation::write(target.filePath(file), "山,やま\r\n");
+        chooseInFileDialogs(target.path());
+    }
+
     // Chooses `path` in the next file dialogs, as typed into its name field.
     void chooseInFileDialogs(const QString &path)
     {
@@ -131,19 +142,18 @@ struct Row
 {
     const char *name;
     std::function<void(Scene &)> bring;
-    std::function<QStringList(const Scene &)> dialogs;
+    QStringList dialogs;
 };
 
 QList<Row> rows()
 {
-    const auto newSet = [] { return translated("DesktopSetActions", "New set"); };
-    const auto newSetFolder = [] {
-        return translated("DesktopSetActions", "Choose a folder for the new set (an empty one is best)");
-    };
-    const auto play = [] { return translated("DesktopSetActions", "Play this set"); };
-    const auto addToMenu = [] { return translated("DesktopSetActions", "Add to the menu"); };
-    const auto openAFolder = [] { return translated("EditorWindow", "Open a folder"); };
-    const auto fromAFile = [] { return translated("TableEdits", "Add questions from a file"); };
+    const QString newSet = translated("DesktopSetActions", "New set");
+    const QString newSetFolder =
+        translated("DesktopSetActions", "Choose a folder for the new set (an empty one is best)");
+    const QString play = translated("DesktopSetActions", "Play this set");
+    const QString addToMenu = translated("DesktopSetActions", "Add to the menu");
+    const QString openAFolder = translated("EditorWindow", "Open a folder");
+    const QString fromAFile = translated("TableEdits", "Add questions from a file");
     const auto changeOnDisk = [](Scene &s) {
         s.open();
         EditorFixture &f = *s.editor;
@@ -193,55 +203,43 @@ QList<Row> rows()
              s.start(false);
              s.trigger(u"newSetAction"_s);
          },
-         [=](const Scene &) { return QStringList({newSet()}); }},
+         {newSet}},
         {"new set, the folder dialog",
          [](Scene &s) {
              s.start();
              s.trigger(u"newSetAction"_s);
          },
-         [=](const Scene &) { return QStringList({newSetFolder()}); }},
+         {newSetFolder}},
         {"new set, a folder of other things",
          [](Scene &s) {
              s.start();
-             const QString target = QDir::home().filePath(u"target"_s);
-             QVERIFY(QDir().mkpath(target));
-             Installation::write(QDir(target).filePath(u"notes.txt"_s), "mine");
-             s.chooseInFileDialogs(target);
+             s.chooseFolderHolding(u"notes.txt"_s);
              s.trigger(u"newSetAction"_s);
          },
-         [=](const Scene &) {
-             return QStringList({newSetFolder(), u"folderNotEmptyQuestion"_s});
-         }},
+         {newSetFolder, u"folderNotEmptyQuestion"_s}},
         {"new set, a shipped file that cannot be read",
          [](Scene &s) {
              s.start();
              QVERIFY(QFile::remove(s.installed->shippedFile(3)));
              QVERIFY(LevelFolder::linkToUnreadableFile(s.installed->shippedFile(3)));
-             QVERIFY(QDir::home().mkdir(u"target"_s));
-             s.chooseInFileDialogs(QDir::home().filePath(u"target"_s));
+             s.chooseFolderHolding();
              s.trigger(u"newSetAction"_s);
          },
-         [=](const Scene &) {
-             return QStringList({newSetFolder(), newSet()});
-         }},
+         {newSetFolder, newSet}},
         {"new set, level files there already",
          [](Scene &s) {
              s.start();
-             QVERIFY(QDir::home().mkdir(u"target"_s));
-             Installation::write(QDir::home().filePath(u"target/2gkanji.dat"_s), "山,やま\r\n");
-             s.chooseInFileDialogs(QDir::home().filePath(u"target"_s));
+             s.chooseFolderHolding(u"2gkanji.dat"_s);
              s.trigger(u"newSetAction"_s);
          },
-         [=](const Scene &) {
-             return QStringList({newSetFolder(), newSet()});
-         }},
+         {newSetFolder, newSet}},
         {"play, no quiz installed",
          [](Scene &s) {
              s.open();
              qputenv("PATH", QFile::encodeName(s.installed->programFolder()));
              s.trigger(u"playAction"_s);
          },
-         [=](const Scene &) { return QStringList({play()}); }},
+         {play}},
         {"play, a quiz that cannot start",
          [](Scene &s) {
              s.open();
@@ -249,13 +247,13 @@ QList<Row> rows()
              qputenv("PATH", QFile::encodeName(s.installed->programFolder()));
              s.trigger(u"playAction"_s);
          },
-         [=](const Scene &) { return QStringList({play()}); }},
+         {play}},
         {"add to the menu",
          [](Scene &s) {
              s.open();
              s.trigger(u"addToMenuAction"_s);
          },
-         [=](const Scene &) { return QStringList({addToMenu()}); }},
+         {addToMenu}},
         {"add to the menu, a quiz whose path the menu cannot name",
          [](Scene &s) {
              s.start(true, u"100% %f"_s);
@@ -263,7 +261,7 @@ QList<Row> rows()
              QVERIFY(s.editor->open());
              s.trigger(u"addToMenuAction"_s);
          },
-         [=](const Scene &) { return QStringList({addToMenu()}); }},
+         {addToMenu}},
         {"remove from the menu, an entry changed by another program",
          [](Scene &s) {
              s.open();
@@ -272,9 +270,7 @@ QList<Row> rows()
              Installation::write(MenuEntry::filePath(f.folder.dir().path()), "[Desktop Entry]\n");
              s.trigger(u"removeFromMenuAction"_s);
          },
-         [=](const Scene &) {
-             return QStringList({addToMenu(), translated("DesktopSetActions", "Remove from the menu")});
-         }},
+         {addToMenu, translated("DesktopSetActions", "Remove from the menu")}},
 
         // Opening a set.
         {"open, not a folder",
@@ -282,20 +278,20 @@ QList<Row> rows()
              s.start();
              (void)s.editor->window->openFolder(QDir::home().filePath(u"nothing"_s));
          },
-         [=](const Scene &) { return QStringList({openAFolder()}); }},
+         {openAFolder}},
         {"open, a folder without level files",
          [](Scene &s) {
              s.start();
              Installation::write(QDir::home().filePath(u"notes.txt"_s), "mine");
              (void)s.editor->window->openFolder(QDir::homePath());
          },
-         [](const Scene &) { return QStringList({u"noLevelFilesQuestion"_s}); }},
+         {u"noLevelFilesQuestion"_s}},
         {"open, the folder dialog",
          [](Scene &s) {
              s.start();
              s.trigger(u"openFolderAction"_s);
          },
-         [](const Scene &) { return QStringList({translated("EditorWindow", "Open a folder of level files")}); }},
+         {translated("EditorWindow", "Open a folder of level files")}},
         {"open a recent set that is gone",
          [](Scene &s) {
              SetActions actions;
@@ -307,7 +303,7 @@ QList<Row> rows()
              QVERIFY(f.folder.dir().removeRecursively());
              recent->actions().constFirst()->trigger();
          },
-         [=](const Scene &) { return QStringList({openAFolder()}); }},
+         {openAFolder}},
 
         // The commands on a page.
         {"import, the file dialog",
@@ -315,15 +311,13 @@ QList<Row> rows()
              s.open();
              s.trigger(u"importAction"_s);
          },
-         [](const Scene &s) {
-             return QStringList({translated("EditorWindow", "Import entries into %1").arg(s.editor->page(1)->title())});
-         }},
+         {translated("EditorWindow", "Import entries into %1").arg(LevelPage::title(1))}},
         {"import, a file that cannot be read",
          [](Scene &s) {
              s.open();
              (void)s.editor->page(1)->importFile(QDir::home().filePath(u"gone.csv"_s));
          },
-         [=](const Scene &) { return QStringList({fromAFile()}); }},
+         {fromAFile}},
         {"import, a file of no questions",
          [](Scene &s) {
              s.open();
@@ -331,7 +325,7 @@ QList<Row> rows()
              Installation::write(path, "\r\n");
              (void)s.editor->page(1)->importFile(path);
          },
-         [=](const Scene &) { return QStringList({fromAFile()}); }},
+         {fromAFile}},
         {"import, the sheet's columns",
          [](Scene &s) {
              s.open();
@@ -339,7 +333,7 @@ QList<Row> rows()
              Installation::write(path, Sheet);
              (void)s.editor->page(1)->importFile(path);
          },
-         [](const Scene &) { return QStringList({u"sheetImportDialog"_s}); }},
+         {u"sheetImportDialog"_s}},
         {"clear this level",
          [](Scene &s) {
              s.start();
@@ -348,7 +342,7 @@ QList<Row> rows()
              s.editor->showLevel(1);
              s.trigger(u"clearLevelAction"_s);
          },
-         [](const Scene &) { return QStringList({u"clearLevelQuestion"_s}); }},
+         {u"clearLevelQuestion"_s}},
         {"play, changes not saved",
          [](Scene &s) {
              SetActions actions;
@@ -358,7 +352,7 @@ QList<Row> rows()
              f.type(1, 0, Answer, u"かえた"_s);
              s.trigger(u"playAction"_s);
          },
-         [](const Scene &) { return QStringList({u"saveBeforePlayingQuestion"_s}); }},
+         {u"saveBeforePlayingQuestion"_s}},
         {"play, levels the quiz refuses",
          [](Scene &s) {
              SetActions actions;
@@ -368,7 +362,7 @@ QList<Row> rows()
              QVERIFY(s.editor->open());
              s.trigger(u"playAction"_s);
          },
-         [](const Scene &) { return QStringList({u"refusedLevelsQuestion"_s}); }},
+         {u"refusedLevelsQuestion"_s}},
         {"closing with changes not saved",
          [](Scene &s) {
              s.open();
@@ -376,13 +370,13 @@ QList<Row> rows()
              f.type(2, 0, Answer, u"かえた"_s);
              f.window->close();
          },
-         [](const Scene &) { return QStringList({u"unsavedChangesQuestion"_s}); }},
+         {u"unsavedChangesQuestion"_s}},
         {"about",
          [](Scene &s) {
              s.start();
              s.trigger(u"aboutAction"_s);
          },
-         [](const Scene &) { return QStringList({translated("EditorWindow", "About")}); }},
+         {translated("EditorWindow", "About")}},
 
         // Saving a page.
         {"save, the file changed on disk",
@@ -390,7 +384,7 @@ QList<Row> rows()
              changeOnDisk(s);
              (void)s.editor->window->save();
          },
-         [](const Scene &) { return QStringList({u"diskChangedQuestion"_s}); }},
+         {u"diskChangedQuestion"_s}},
         {"save, the folder gone",
          [](Scene &s) {
              s.open();
@@ -405,9 +399,7 @@ QList<Row> rows()
              };
              (void)f.window->save();
          },
-         [](const Scene &) {
-             return QStringList({u"diskChangedQuestion"_s, u"saveFailedMessage"_s});
-         }},
+         {u"diskChangedQuestion"_s, u"saveFailedMessage"_s}},
         {"save, a page the quiz refuses",
          [](Scene &s) {
              s.start(SetActions{});
@@ -416,7 +408,7 @@ QList<Row> rows()
              s.editor->type(2, 2, Answer, u"かえた"_s);
              (void)s.editor->window->save();
          },
-         [](const Scene &) { return QStringList({u"refusedPageQuestion"_s}); }},
+         {u"refusedPageQuestion"_s}},
         {"save, characters Shift-JIS lacks",
          [](Scene &s) {
              s.open();
@@ -424,28 +416,21 @@ QList<Row> rows()
              f.type(1, 2, Answer, u"𠮷"_s);
              (void)f.window->save();
          },
-         [](const Scene &) { return QStringList({u"unfitCharactersQuestion"_s}); }},
+         {u"unfitCharactersQuestion"_s}},
 
         // The reading test on paper.
-        {"print a reading test", [=](Scene &s) { readingTest(s, "printAction", [](QWidget *) { return false; }); },
-         [](const Scene &) {
-             return QStringList({u"readingTestDialog"_s, u"readingTestPreview"_s});
-         }},
+        {"print a reading test",
+         [=](Scene &s) { readingTest(s, "printAction", [](QWidget *) { return false; }); },
+         {u"readingTestDialog"_s, u"readingTestPreview"_s}},
         {"print a reading test, the print dialog",
          [=](Scene &s) { readingTest(s, "printAction", previewCommand("Print")); },
-         [](const Scene &) {
-             return QStringList({u"readingTestDialog"_s, u"readingTestPreview"_s, translated("QPrintDialog", "Print")});
-         }},
+         {u"readingTestDialog"_s, u"readingTestPreview"_s, translated("QPrintDialog", "Print")}},
         {"print a reading test, the page setup",
          [=](Scene &s) { readingTest(s, "printAction", previewCommand("Page setup")); },
-         [](const Scene &) {
-             return QStringList(
-                 {u"readingTestDialog"_s, u"readingTestPreview"_s, translated("QPrintPreviewDialog", "Page Setup")});
-         }},
-        {"save a reading test as PDF", [=](Scene &s) { readingTest(s, "savePdfAction", {}); },
-         [](const Scene &) {
-             return QStringList({u"readingTestDialog"_s, u"readingTestFileDialog"_s});
-         }},
+         {u"readingTestDialog"_s, u"readingTestPreview"_s, translated("QPrintPreviewDialog", "Page Setup")}},
+        {"save a reading test as PDF",
+         [=](Scene &s) { readingTest(s, "savePdfAction", {}); },
+         {u"readingTestDialog"_s, u"readingTestFileDialog"_s}},
         {"save a reading test as PDF in a folder that is not there",
          [=](Scene &s) {
              readingTest(s, "savePdfAction", [](QWidget *dialog) {
@@ -458,9 +443,7 @@ QList<Row> rows()
                  return true;
              });
          },
-         [](const Scene &) {
-             return QStringList({u"readingTestDialog"_s, u"readingTestFileDialog"_s, u"pdfNotSavedMessage"_s});
-         }},
+         {u"readingTestDialog"_s, u"readingTestFileDialog"_s, u"pdfNotSavedMessage"_s}},
 
         // What shows beside the tables.
         {"the start page",
@@ -632,7 +615,7 @@ private slots:
             return;
         const QList<QRegularExpression> data = quoted();
 
-        if (!shown.dialogs) {
+        if (shown.dialogs.isEmpty()) {
             QVERIFY(widget);
             QStringList texts = LanguageRules::windowTexts(widget);
             if (auto *window = qobject_cast<QMainWindow *>(widget))
@@ -643,7 +626,7 @@ private slots:
         }
 
         // Each dialog of the row came, with a title, words and a button.
-        const QStringList expected = shown.dialogs(m_scene);
+        const QStringList &expected = shown.dialogs;
         QStringList names;
         for (const Seen &one : std::as_const(seen))
             names << one.name;
