@@ -161,6 +161,8 @@ QList<Row> rows()
         f.folder.writeEntries(1, levelEntries(1, 12));
         QTRY_VERIFY(f.child(1, u"diskChangeBar"_s)->isVisible());
     };
+    // The reading test's command `action`: its dialog accepted as it
+    // comes, what follows it answered by `next`.
     const auto readingTest = [](Scene &s, const char *action, std::function<bool(QWidget *)> next) {
         s.open();
         s.answer = [next = std::move(next)](QWidget *dialog) {
@@ -484,6 +486,7 @@ QList<Row> rows()
              f.folder.writeEntries(1, levelEntries(1, 12));
              QTRY_COMPARE(f.model(1)->rowCount(), 12);
              s.shown = f.child(1, u"diskChangeBar"_s);
+             QVERIFY(s.shown->isVisible());
          },
          {}},
     };
