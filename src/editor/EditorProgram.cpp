@@ -67,6 +67,11 @@ QString givenFolder(const QString &argument, int argc, char *argv[])
 
 } // namespace
 
+void nameTheEditor()
+{
+    QApplication::setApplicationDisplayName(Text::tr("Mojinomori level editor"));
+}
+
 int runEditor(int argc, char *argv[])
 {
     if (asksForText(argc, argv)) {
@@ -90,7 +95,7 @@ int runEditor(int argc, char *argv[])
         return UsageStatus;
     }
 
-    QApplication::setApplicationDisplayName(Text::tr("Mojinomori level editor"));
+    nameTheEditor();
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("mojinomori-editor"), Pictures::windowIcon()));
     // Without a desktop that names its icon theme (a bare X session), Qt
     // looks in "hicolor" alone, which has no icons for the commands;

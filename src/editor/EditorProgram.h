@@ -5,3 +5,7 @@
 // application object itself: help and the version are answered without
 // reaching for a display.
 int runEditor(int argc, char *argv[]);
+
+// Gives the program its name in the user's language, as its windows and
+// About show it; its translation is installed first.
+void nameTheEditor();

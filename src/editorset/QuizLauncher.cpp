@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <utility>
@@ -50,7 +51,11 @@ bool QuizLauncher::play(const QString &folder)
     quiz.setProgram(m_program);
     quiz.setWorkingDirectory(folder);
     if (!quiz.startDetached(&m_processId)) {
-        m_errorString = tr("Cannot start %1: %2").arg(QDir::toNativeSeparators(m_program), quiz.errorString());
+        // Qt names the system call before the system's own words ("execv:
+        // Exec format error"): a word for programmers, left out.
+        QString why = quiz.errorString();
+        why.remove(QRegularExpression(QStringLiteral("^[a-z_]+: ")));
+        m_errorString = tr("Cannot start %1: %2").arg(QDir::toNativeSeparators(m_program), why);
         m_processId = 0;
         return false;
     }

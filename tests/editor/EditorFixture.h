@@ -196,6 +196,29 @@ private:
     QTimer m_timer;
 };
 
+// Hands each modal window that shows while it lives, once, to `answer`,
+// which looks at it and closes it.
+class ModalWatch
+{
+public:
+    explicit ModalWatch(std::function<void(QWidget *)> answer)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer = std::move(answer)] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || m_seen.contains(modal))
+                return;
+            m_seen.append(modal);
+            answer(modal);
+        });
+        m_timer.start();
+    }
+
+private:
+    QList<QPointer<QWidget>> m_seen;
+    QTimer m_timer;
+};
+
 // Accepts the next file dialog with `path`, as soon as it shows, or cancels
 // it when `path` is empty. The path goes into the dialog's own file name
 // field, as if typed: selectFile() leaves that field alone once it has the

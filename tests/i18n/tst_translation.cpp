@@ -1,92 +1,26 @@
 // Every word a window shows in one language: the programs' own and Qt's
 // (the buttons of a question, the file dialog, a text field's menu), in
 // Japanese under a Japanese locale and in English under any other.
+#include "LanguageRules.h"
 #include "Translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QTreeView>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A word of English: two Latin letters or more. A mnemonic after a Japanese
-// word, "(&S)", is one letter and no word; "OK" is the Japanese desktops' own
-// word for the button, and "Qt" a name.
-const QRegularExpression EnglishWord(u"[A-Za-z]{2,}"_s);
-// Kana or kanji.
-const QRegularExpression JapaneseCharacter(u"[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff66}-\\x{ff9f}]"_s);
-
-// The text a widget shows the user, with its tooltip.
-QStringList shownTexts(const QWidget *widget)
-{
-    QStringList texts;
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        texts << label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        texts << button->text();
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        for (int i = 0; i < combo->count(); ++i)
-            texts << combo->itemText(i);
-    }
-    if (const auto *tree = qobject_cast<const QTreeView *>(widget)) {
-        const QAbstractItemModel *model = tree->model();
-        for (int column = 0; model && column < model->columnCount(); ++column)
-            texts << model->headerData(column, Qt::Horizontal).toString();
-    }
-    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
-        texts << line->placeholderText();
-    texts << widget->toolTip();
-    texts.removeAll(QString());
-    return texts;
-}
-
-QStringList shownTexts(const QList<QAction *> &actions)
-{
-    QStringList texts;
-    for (const QAction *action : actions) {
-        // The keys after the tab are named as on the keyboard: Ctrl+Z.
-        if (!action->isSeparator())
-            texts << action->text().section(u'\t', 0, 0);
-    }
-    return texts;
-}
-
-// Each of the window's texts that has a word in the other language.
-QStringList strays(const QStringList &texts, bool japanese)
-{
-    QStringList found;
-    for (const QString &text : texts) {
-        if (!japanese) {
-            if (text.contains(JapaneseCharacter))
-                found << text;
-            continue;
-        }
-        for (const QRegularExpressionMatch &word : EnglishWord.globalMatch(text)) {
-            if (word.captured() != u"OK"_s && word.captured() != u"Qt"_s) {
-                found << text;
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-} // namespace
+using LanguageRules::shownTexts;
+using LanguageRules::strays;
 
 class TestTranslation : public QObject
 {
@@ -134,11 +68,7 @@ private slots:
         dialog.setFileMode(QFileDialog::Directory);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        texts.clear();
-        for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
-            if (widget->objectName() != u"lookInCombo"_s) // the folder's path
-                texts << shownTexts(widget);
-        }
+        texts = LanguageRules::windowTexts(&dialog);
         QVERIFY(texts.size() > 5);
         QCOMPARE(strays(texts, japanese).join(u" | "_s), QString());
 
