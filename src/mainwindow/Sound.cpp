@@ -109,8 +109,19 @@ private:
             }
             // Returns once the sound has started; the server or the backend's
             // own thread plays it to the end.
-            const int result =
-                context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr) : CA_ERROR_NOTAVAILABLE;
+            //
+            // With a sound server the bell is kept in the server's sample
+            // cache: the first bell uploads it, each later one only names it
+            // (libcanberra reads cache control from this call, not from the
+            // context). Streaming it instead would make the answer unreliable:
+            // a stream counts as started only if this thread sees it ready
+            // before it has ended, and on a busy machine a short bell can play
+            // to its end first, so a bell that was heard is reported
+            // "destroyed" and the beep rings as well. A cached sample's start
+            // is the server's own answer.
+            const int result = context ? ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell",
+                                                         CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr)
+                                       : CA_ERROR_NOTAVAILABLE;
             keepSoundBackendsLoaded();
             if (result < 0) {
                 // Start afresh after a while, in case a sound server has come
@@ -134,10 +145,8 @@ private:
             return nullptr;
         if (!m_driver.isEmpty())
             ca_context_set_driver(context, m_driver.constData());
-        // The name a sound server shows for our stream; a permanent cache
-        // lets a sound server keep the decoded bell for the next answer.
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "もじのもり", CA_PROP_CANBERRA_CACHE_CONTROL,
-                                "permanent", nullptr);
+        // The name a sound server shows for our bell.
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "もじのもり", nullptr);
         return context;
     }
 

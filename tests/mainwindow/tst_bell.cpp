@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,15 +51,20 @@ qint64 nonSilentSamples(const char *data, qint64 bytes)
     return count;
 }
 
-// A PulseAudio server for this test alone, with one sink: a pipe, 16-bit
-// stereo at 44.1 kHz.
+// A PulseAudio server for this test alone, in a folder of its own, with one
+// sink: a pipe, 16-bit stereo at 44.1 kHz. The sink is not called "bell":
+// PulseAudio keeps one register of names for sinks and cached samples alike,
+// so a sink of that name would keep the bell out of the sample cache.
 class PrivateSoundServer
 {
 public:
-    explicit PrivateSoundServer(const QString &dir)
-        : m_socket(dir + QStringLiteral("/native"))
-        , m_pipe(dir + QStringLiteral("/played.pipe"))
+    PrivateSoundServer()
+        // A short path: a socket's name has room for about a hundred bytes.
+        : m_dir(QDir::tempPath() + QStringLiteral("/bell-XXXXXX"))
+        , m_socket(m_dir.filePath(QStringLiteral("native")))
+        , m_pipe(m_dir.filePath(QStringLiteral("played.pipe")))
     {
+        const QString dir = m_dir.path();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
@@ -76,7 +82,7 @@ public:
                          QStringLiteral("-L"),
                          QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
                          QStringLiteral("-L"),
-                         QStringLiteral("module-pipe-sink file=%1 sink_name=bell format=s16le rate=44100 "
+                         QStringLiteral("module-pipe-sink file=%1 sink_name=speaker format=s16le rate=44100 "
                                         "channels=2")
                              .arg(m_pipe)});
     }
@@ -98,6 +104,14 @@ public:
     // reading; what went wrong otherwise.
     bool start(QString &whyNot)
     {
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()) {
+            whyNot = QStringLiteral("pulseaudio is not installed (scripts/install-deps test installs it)");
+            return false;
+        }
+        if (!m_dir.isValid()) {
+            whyNot = QStringLiteral("no folder for the private PulseAudio: ") + m_dir.errorString();
+            return false;
+        }
         const QDeadlineTimer deadline(PlayTimeoutMs);
         while (!(QFileInfo::exists(m_socket) && QFileInfo::exists(m_pipe))) {
             if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
@@ -117,6 +131,37 @@ public:
 
     QByteArray address() const { return "unix:" + QFile::encodeName(m_socket); }
 
+    // The names of the samples the server keeps in its cache, as its own
+    // command-line client lists them.
+    QStringList cachedSamples() const
+    {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("--server=") + QString::fromLocal8Bit(address()), QStringLiteral("list"),
+                     QStringLiteral("samples"), QStringLiteral("short")});
+        if (!pactl.waitForFinished(PlayTimeoutMs) || pactl.exitCode() != 0)
+            return {QStringLiteral("(pactl failed: %1)").arg(QString::fromLocal8Bit(pactl.readAllStandardError()))};
+        QStringList names;
+        // One sample a line: its index, its name, then its format.
+        for (const QString &line :
+             QString::fromLocal8Bit(pactl.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+            names << line.section(u'\t', 1, 1);
+        return names;
+    }
+
+    // The samples other than silence that the sink has played so far, once
+    // it plays only silence: after the sound that is playing has ended.
+    qint64 heardOnceQuiet()
+    {
+        const QDeadlineTimer deadline(PlayTimeoutMs);
+        qint64 before = -1;
+        while (heard() != before && !deadline.hasExpired()) {
+            before = heard();
+            QTest::qWait(500);
+        }
+        return before;
+    }
+
     // The samples other than silence that the sink has played so far.
     qint64 heard()
     {
@@ -131,6 +176,7 @@ public:
     }
 
 private:
+    QTemporaryDir m_dir;
     QString m_socket;
     QString m_pipe;
     QProcess m_process;
@@ -148,6 +194,7 @@ private slots:
     void initTestCase();
     void playsTheThemesBell_data();
     void playsTheThemesBell();
+    void keepsTheBellInTheServersCache();
     void stopsSafelyWhilePlaying();
 
 private:
@@ -213,15 +260,9 @@ void TestBell::playsTheThemesBell()
     QFETCH(QByteArray, driver);
     QFETCH(bool, beepMayStandIn);
 
-    std::optional<QTemporaryDir> serverDir;
     std::optional<PrivateSoundServer> pulse;
     if (server) {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty(),
-                 "pulseaudio is not installed (scripts/install-deps test installs it)");
-        // A short path: a socket's name has room for about a hundred bytes.
-        serverDir.emplace(QDir::tempPath() + QStringLiteral("/bell-XXXXXX"));
-        QVERIFY(serverDir->isValid());
-        pulse.emplace(serverDir->path());
+        pulse.emplace();
         QString whyNot;
         QVERIFY2(pulse->start(whyNot), qPrintable(whyNot));
         qputenv("PULSE_SERVER", pulse->address());
@@ -253,6 +294,33 @@ void TestBell::playsTheThemesBell()
     QCOMPARE(errors.text(), QByteArray());
     if (server)
         QVERIFY2(!QFileInfo::exists(alsaFile()), "the bell went to ALSA instead of the sound server");
+}
+
+// Through a sound server the bell is played from the server's sample cache:
+// the first bell puts it there and every later one is played from there,
+// heard just the same. A streamed bell could be played to its end before the
+// player's thread saw it start, on a busy machine, and was then reported as
+// failed although it had been heard: the beep rang as well.
+void TestBell::keepsTheBellInTheServersCache()
+{
+    PrivateSoundServer pulse;
+    QString whyNot;
+    QVERIFY2(pulse.start(whyNot), qPrintable(whyNot));
+    qputenv("PULSE_SERVER", pulse.address());
+
+    ErrorStreamCapture errors;
+    int fallbacks = 0;
+    Sound sound([&fallbacks] { ++fallbacks; });
+    qint64 heardBefore = 0;
+    for (int bell = 1; bell <= 2; ++bell) {
+        sound.play();
+        QTRY_VERIFY2_WITH_TIMEOUT(pulse.heard() > heardBefore + HeardSamples,
+                                  qPrintable(QStringLiteral("bell %1 was not heard").arg(bell)), PlayTimeoutMs);
+        heardBefore = pulse.heardOnceQuiet();
+        QCOMPARE(pulse.cachedSamples(), QStringList{QStringLiteral("bell")});
+    }
+    QCOMPARE(fallbacks, 0);
+    QCOMPARE(errors.text(), QByteArray());
 }
 
 // The bell is stopped (the program ends, or the sound is opened afresh) while
