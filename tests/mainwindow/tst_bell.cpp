@@ -28,10 +28,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +75,8 @@ public:
         env.remove(QStringLiteral("PULSE_SERVER"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Gone with the test, should the test itself end without cleaning up.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(QStringLiteral("pulseaudio"),
                         {QStringLiteral("-n"), // none of the system's default modules
                          QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
